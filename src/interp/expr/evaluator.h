@@ -1,0 +1,22 @@
+// The arithmetic and relational evaluator: expression text to a number or a truth value.
+#pragma once
+
+#include <string>
+
+namespace plovix {
+
+// Evaluator(BracketRemover(Exp)); Exp receives the bracket-free text.
+double ArithmeticEvaluator(std::string& Exp);
+// A condition; true when its relation holds (or, without relational characters, when its value
+// is not 0, in which case Exp is rewritten as by ArithmeticEvaluator).
+bool RelationEvaluator(std::string& Exp);
+// Evaluates a text without brackets.
+double Evaluator(const std::string& Exp);
+// Replaces every bracket by its value, innermost first; Expr receives the result too.
+std::string BracketRemover(std::string& Expr);
+// The number of "(" in Expr.
+int Brackets(const std::string& Expr);
+// The numeric prefix of Expression and nothing else.
+double ExpressionEvaluator(const std::string& Expression);
+
+} // namespace plovix

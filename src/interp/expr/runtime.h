@@ -1,0 +1,25 @@
+// The expression layer's shared state: the variable store and the control string.
+#pragma once
+
+#include <string>
+
+#include "checked_table.h"
+#include "host.h"
+
+namespace plovix {
+
+// `VariableArray`: 500 entries, slots 1..500. "" ends the used part, " " is a hole,
+// NAME=value a global, PROC.NAME=text an input of a running procedure.
+using VariableTable = CheckedTable<std::string, 1, 500>;
+
+// State that lives for the whole run and that substitution reads. The program layer builds on it.
+struct Runtime {
+    explicit Runtime(Host& h) : host(h) {}
+
+    Host& host;
+    VariableTable VariableArray;
+    // The runner's call path; "." while nothing runs.
+    std::string ControlString = ".";
+};
+
+} // namespace plovix

@@ -1,0 +1,25 @@
+// Variable substitution and the input chain: names in an input text replaced by values.
+#pragma once
+
+#include <string>
+
+#include "runtime.h"
+
+namespace plovix {
+
+// Every delimited XCOR and YCOR becomes the turtle's user position (padded form). Passes failures.
+std::string ReplaceXcorAndYcor(Runtime& rt, std::string& Strn);
+// The current procedure's inputs applied, first occurrence each. Skips its own failures.
+std::string VarValReplacer(Runtime& rt, std::string& Exp);
+// Every remaining name becomes its global's value (2 decimals) or vanishes. Skips its own failures.
+std::string GlobalVariableReplacer(Runtime& rt, std::string& Exp);
+// The first name in Exp ("" when none); Exp is trimmed in the caller's variable.
+std::string VariableFinder(std::string& Exp);
+// True when Exp holds a name character or a blank.
+bool VariablePresent(const std::string& Exp);
+
+// The input chain of a numeric command input: the three substitutions, each replacing T,
+// then ArithmeticEvaluator. T holds the substituted, bracket-free text afterwards.
+double inputChain(Runtime& rt, std::string& T);
+
+} // namespace plovix

@@ -1,0 +1,22 @@
+// The three text utilities shared by every subsystem: GiveWord, SpaceFilter, Textreplace.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plovix {
+
+// The NthWord-th blank-separated word (every blank separates; at most 50 word slots).
+// Writes back: StringData becomes its trimmed form followed by exactly one blank.
+std::string GiveWord(std::string& StringData, int NthWord);
+
+// St with its blanks normalised (runs collapsed, blanks around operators dropped).
+// Writes back: St becomes its trimmed form (not the filtered one).
+std::string SpaceFilter(std::string& St);
+
+// One blank, trimmed FirstExp, one blank, with the first occurrence of TxtFind (any case)
+// replaced by TxtReplace when it stands between delimiters.
+// Writes back: FirstExp becomes the padded text (not the replaced one).
+std::string Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace);
+
+} // namespace plovix
