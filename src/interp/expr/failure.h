@@ -13,7 +13,6 @@ namespace plovix {
 class Failure : public std::runtime_error {
 public:
     explicit Failure(const std::string& what) : std::runtime_error(what) {}
-    ~Failure() override;
 };
 
 // Runs one statement of a procedure that skips failing statements and goes on.
