@@ -12,6 +12,9 @@ namespace plovix {
 std::string paddedForm(double x);
 // Plain form: the padded form trimmed ("5", "-5", ".5").
 std::string plainForm(double x);
+// The plain form's 15 digits written out without exponent ("1000000000000000", ".00001"): a form
+// that expression text can carry without the cutting splitting it at the exponent's sign.
+std::string digitsForm(double x);
 
 // Numeric prefix: drops every blank, tab and line feed, then reads the longest number at the
 // start (sign, digits with one point, "E"/"D" exponent). 0 when there is none.
@@ -31,6 +34,8 @@ double roundToDecimals(double x, int decimals);
 std::int32_t remainderOf(std::int32_t a, std::int32_t b);
 // Fails when x is beyond double precision (infinite or not a number).
 double checkedValue(double x);
+// a / b; b == 0 fails, and so does a quotient beyond double precision.
+double checkedQuotient(double a, double b);
 
 // Text conventions: trimming removes blanks (code 32) only.
 std::string trimmed(std::string_view text);
