@@ -14,10 +14,6 @@ namespace plovix {
 
 namespace {
 
-char capital(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -267,9 +263,13 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+char toCapital(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string toCapitals(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), capital);
+    std::transform(out.begin(), out.end(), out.begin(), toCapital);
     return out;
 }
 
@@ -283,14 +283,14 @@ std::size_t findNoCase(std::string_view text, std::string_view needle, std::size
     if (start < 1 || start > text.size() + 1) return 0;
     const auto it =
         std::search(text.begin() + static_cast<std::ptrdiff_t>(start - 1), text.end(), needle.begin(),
-                    needle.end(), [](char a, char b) { return capital(a) == capital(b); });
+                    needle.end(), [](char a, char b) { return toCapital(a) == toCapital(b); });
     if (it == text.end() && !needle.empty()) return 0;
     return static_cast<std::size_t>(it - text.begin()) + 1;
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return capital(x) == capital(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return toCapital(x) == toCapital(y); });
 }
 
 } // namespace plovix

@@ -17,6 +17,9 @@ void SpaceRemoverFromVariableArray(Runtime& rt);
 // True when any of the 500 slots is a hole.
 bool SpacePresent(const Runtime& rt);
 
+// Scans visit slots 1 up to this one: the last before the first empty entry, at most 500.
+int usedSlots(const VariableTable& table);
+
 // The rows of the Variables list: slot 1 up to the first empty entry, at most 500.
 std::vector<std::string> variableRows(const VariableTable& table);
 // Clears and refills the Variables list (`List2`) from the store.
@@ -26,5 +29,7 @@ void refillVariablesList(Runtime& rt);
 // procedure key), and "$"+entry contains "$"+name+"=" (the global for name).
 bool entryMatchesKey(std::string_view entry, std::string_view key);
 bool isGlobalEntryFor(std::string_view entry, std::string_view name);
+// Substitution's rule, compared exactly: "#"+entry contains "#"+proc+"." (an input of proc).
+bool entryBelongsTo(std::string_view entry, std::string_view proc);
 
 } // namespace plovix

@@ -1,0 +1,101 @@
+// The variable store's operations that need no program lines, and its matching rules.
+#include "variable_store.h"
+
+#include <algorithm>
+
+#include "number_text.h"
+
+namespace plovix {
+
+namespace {
+
+const std::string kHole = " ";
+
+// Whether mark+entry contains mark+key+suffix, without building either text.
+bool markedContains(std::string_view entry, char mark, std::string_view key, std::string_view suffix,
+                    bool noCase) {
+    auto same = [noCase](char a, char b) { return noCase ? toCapital(a) == toCapital(b) : a == b; };
+    auto startsAt = [&](std::size_t at) {
+        const std::string_view rest = entry.substr(at);
+        if (rest.size() < key.size() + suffix.size()) return false;
+        return std::equal(key.begin(), key.end(), rest.begin(), same) &&
+               std::equal(suffix.begin(), suffix.end(),
+                          rest.begin() + static_cast<std::ptrdiff_t>(key.size()), same);
+    };
+    if (startsAt(0)) return true;
+    for (auto at = entry.find(mark); at != std::string_view::npos; at = entry.find(mark, at + 1))
+        if (startsAt(at + 1)) return true;
+    return false;
+}
+
+} // namespace
+
+bool entryMatchesKey(std::string_view entry, std::string_view key) {
+    return markedContains(entry, '#', key, "", true);
+}
+
+bool isGlobalEntryFor(std::string_view entry, std::string_view name) {
+    return markedContains(entry, '$', name, "=", true);
+}
+
+bool entryBelongsTo(std::string_view entry, std::string_view proc) {
+    return markedContains(entry, '#', proc, ".", false);
+}
+
+int usedSlots(const VariableTable& table) {
+    int last = 0;
+    while (last < VariableTable::last && !table[last + 1].empty())
+        ++last;
+    return last;
+}
+
+std::vector<std::string> variableRows(const VariableTable& table) {
+    std::vector<std::string> rows;
+    const int used = usedSlots(table);
+    rows.reserve(static_cast<std::size_t>(used));
+    for (int i = 1; i <= used; ++i)
+        rows.push_back(table[i]);
+    return rows;
+}
+
+void refillVariablesList(Runtime& rt) {
+    rt.host.setList2(variableRows(rt.VariableArray));
+}
+
+void DeleteLocalVariable(Runtime& rt, std::string& ProcName) {
+    ProcName = trimmed(ProcName);
+    const std::string key = ProcName + ".";
+    bool deleted = false;
+    const int used = usedSlots(rt.VariableArray); // holes do not end the used part
+    for (int i = 1; i <= used; ++i) {
+        std::string& entry = rt.VariableArray[i];
+        if (entry != kHole && entryMatchesKey(entry, key)) {
+            entry = kHole;
+            deleted = true;
+        }
+    }
+    // Nothing is shown between two deletions, so one refill shows what refilling after each would.
+    if (deleted) refillVariablesList(rt);
+}
+
+bool SpacePresent(const Runtime& rt) {
+    for (int i = VariableTable::first; i <= VariableTable::last; ++i)
+        if (rt.VariableArray[i] == kHole) return true;
+    return false;
+}
+
+void SpaceRemoverFromVariableArray(Runtime& rt) {
+    VariableTable& table = rt.VariableArray;
+    while (SpacePresent(rt)) {
+        int kept = VariableTable::first;
+        for (int i = VariableTable::first; i <= VariableTable::last; ++i) {
+            if (table[i] == kHole) continue;
+            if (i != kept) table[kept] = std::move(table[i]);
+            ++kept;
+        }
+        for (; kept <= VariableTable::last; ++kept)
+            table[kept].clear();
+    }
+}
+
+} // namespace plovix
