@@ -12,8 +12,7 @@ namespace plovix {
 // The system's tables (the variable store, the program store, the token list, the word slots ...)
 // have fixed bounds; reaching past them is a failing step, never a write past the end. The
 // storage never moves, so a reference to an element stays valid for the table's life.
-template <typename T, int First, int Last>
-class CheckedTable {
+template <typename T, int First, int Last> class CheckedTable {
     static_assert(Last >= First);
 
 public:
@@ -30,10 +29,15 @@ public:
 
 private:
     static std::size_t offset(int i) {
-        if (!inRange(i))
-            throw Failure("table index " + std::to_string(i) + " outside " + std::to_string(First) + ".." +
-                          std::to_string(Last));
+        if (!inRange(i)) [[unlikely]]
+            outOfRange(i);
         return static_cast<std::size_t>(i - First);
+    }
+
+    // Kept out of line so that the checked access itself stays small enough to inline.
+    [[noreturn, gnu::noinline, gnu::cold]] static void outOfRange(int i) {
+        throw Failure("table index " + std::to_string(i) + " outside " + std::to_string(First) + ".." +
+                      std::to_string(Last));
     }
 
     std::array<T, static_cast<std::size_t>(size)> slots_{};

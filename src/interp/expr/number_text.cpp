@@ -263,10 +263,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-char toCapital(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string toCapitals(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), toCapital);

@@ -40,7 +40,9 @@ double checkedQuotient(double a, double b);
 // Text conventions: trimming removes blanks (code 32) only.
 std::string trimmed(std::string_view text);
 std::string toCapitals(std::string_view text);
-char toCapital(char c);
+inline char toCapital(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 // Position (from 1) of the first occurrence of needle at or after start (from 1), or 0.
 std::size_t findExact(std::string_view text, std::string_view needle, std::size_t start = 1);
 std::size_t findNoCase(std::string_view text, std::string_view needle, std::size_t start = 1);

@@ -11,16 +11,22 @@ namespace {
 
 const std::string kHole = " ";
 
+template <bool NoCase> bool sameChar(char a, char b) {
+    if constexpr (NoCase)
+        return toCapital(a) == toCapital(b);
+    else
+        return a == b;
+}
+
 // Whether mark+entry contains mark+key+suffix, without building either text.
-bool markedContains(std::string_view entry, char mark, std::string_view key, std::string_view suffix,
-                    bool noCase) {
-    auto same = [noCase](char a, char b) { return noCase ? toCapital(a) == toCapital(b) : a == b; };
+template <bool NoCase>
+bool markedContains(std::string_view entry, char mark, std::string_view key, std::string_view suffix) {
     auto startsAt = [&](std::size_t at) {
         const std::string_view rest = entry.substr(at);
-        if (rest.size() < key.size() + suffix.size()) return false;
-        return std::equal(key.begin(), key.end(), rest.begin(), same) &&
+        return rest.size() >= key.size() + suffix.size() &&
+               std::equal(key.begin(), key.end(), rest.begin(), sameChar<NoCase>) &&
                std::equal(suffix.begin(), suffix.end(),
-                          rest.begin() + static_cast<std::ptrdiff_t>(key.size()), same);
+                          rest.begin() + static_cast<std::ptrdiff_t>(key.size()), sameChar<NoCase>);
     };
     if (startsAt(0)) return true;
     for (auto at = entry.find(mark); at != std::string_view::npos; at = entry.find(mark, at + 1))
@@ -31,15 +37,15 @@ bool markedContains(std::string_view entry, char mark, std::string_view key, std
 } // namespace
 
 bool entryMatchesKey(std::string_view entry, std::string_view key) {
-    return markedContains(entry, '#', key, "", true);
+    return markedContains<true>(entry, '#', key, "");
 }
 
 bool isGlobalEntryFor(std::string_view entry, std::string_view name) {
-    return markedContains(entry, '$', name, "=", true);
+    return markedContains<true>(entry, '$', name, "=");
 }
 
 bool entryBelongsTo(std::string_view entry, std::string_view proc) {
-    return markedContains(entry, '#', proc, ".", false);
+    return markedContains<false>(entry, '#', proc, ".");
 }
 
 int usedSlots(const VariableTable& table) {
