@@ -30,7 +30,8 @@ bool isCommandWord(const Interpreter& ip, std::string_view word) {
     for (int k = CommandTable::first; k <= CommandTable::last; ++k) {
         const std::string& entry = ip.CommandList[k];
         if (entry.empty()) break;
-        if (entry == word) return true;
+        // Cheap tests first: this runs for nearly every line the runner meets.
+        if (entry.size() == word.size() && entry.front() == word.front() && entry == word) return true;
     }
     return false;
 }
@@ -136,9 +137,10 @@ StatementKind WhatIsThis(const Interpreter& ip, std::string_view CommandLine) {
     const std::string_view rest =
         blank == std::string_view::npos ? std::string_view{} : CommandLine.substr(blank + 1);
 
-    StatementKind kind = isCommandWord(ip, word) ? StatementKind::Primitive : StatementKind::Other;
+    // A keyword decides alone, so the command words are looked up only for other lines.
     const StatementKind keyword = keywordKind(CommandLine, word, rest);
     if (keyword != StatementKind::Other) return keyword;
+    StatementKind kind = isCommandWord(ip, word) ? StatementKind::Primitive : StatementKind::Other;
 
     if (!word.empty() && rest.empty() && kNoExpressionStart.find(word.front()) == std::string_view::npos) {
         if (holdsAny(word, kArithmeticChars)) kind = StatementKind::ArithmeticExpression;

@@ -32,7 +32,10 @@ void showMessage(Interpreter& ip, const std::string& prompt) {
 
 // The innermost segment now runs line i: the control string up to its last "-", then i.
 void setNextLine(Interpreter& ip, int i, bool padded) {
-    ip.ControlString = FirstPartExtractor(ip.ControlString) + (padded ? paddedForm(i) : plainForm(i));
+    std::string& cs = ip.ControlString;
+    const auto dash = cs.rfind('-');
+    cs.erase(dash == std::string::npos ? 0 : dash + 1); // FirstPartExtractor, in place
+    cs += padded ? paddedForm(i) : plainForm(i);
 }
 
 // Ends a run that was asked to stop or cannot go on: `Label19` shows where it stood, the
