@@ -56,6 +56,14 @@ TEST_F(RunnerTest, ControlStringFollowsCallAndReturn) {
     EXPECT_EQ(host.list2, Lines{" "});
 }
 
+TEST_F(RunnerTest, EachKindWritesItsNumberPaddedOrPlain) {
+    runProcedure({"MAKE \"X 1", "IF :X>0", "GOTO L", "HT", "LABEL L", "ENDIF", "3+4", "IF 1>0", "FD 1",
+                  "ELSE", "FD 2", "ENDIF"});
+    EXPECT_EQ(trace, (Lines{".P-2", ".P- 3", ".P- 4", ".P-6", ".P-7", ".P- 8", ".P- 9", ".P- 10", ".P- 11",
+                            ".P- 14"}));
+    EXPECT_EQ(host.executed, (Lines{"AEXP 3+4", "FD 1"}));
+}
+
 TEST_F(RunnerTest, PrimitiveLinesAreHandedOverAsTheStoredLines) {
     setProgram({"TO SQUARE :SIZE", "FD :SIZE", "END"});
     ip.FileDataArray[4] = "TO P";
