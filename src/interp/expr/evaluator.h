@@ -12,7 +12,8 @@ double ArithmeticEvaluator(std::string& Exp);
 bool RelationEvaluator(std::string& Exp);
 // Evaluates a text without brackets.
 double Evaluator(const std::string& Exp);
-// Replaces every bracket by its value, innermost first; Expr receives the result too.
+// Replaces every bracket by its value (in digits, never an exponent form), innermost first;
+// Expr receives the result too.
 std::string BracketRemover(std::string& Expr);
 // The number of "(" in Expr.
 int Brackets(const std::string& Expr);

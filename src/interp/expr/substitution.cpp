@@ -64,6 +64,13 @@ double userY(const Host& host) {
     return roundToDecimals(checkedQuotient(halfHeight - host.turtleY(), host.resolution()), 1);
 }
 
+// The padded form, with a position of 1E15 or more written in digits: in exponent form the
+// evaluator would cut it at the exponent's sign.
+std::string positionText(double v) {
+    std::string digits = digitsForm(v);
+    return digits.front() == '-' ? digits : " " + digits;
+}
+
 // Replaces the delimited occurrences of word one at a time, at most `times` calls. A call that
 // changes nothing leaves a text on which every later call changes nothing too.
 void replaceRepeatedly(std::string& text, std::string_view word, const std::string& value,
@@ -91,8 +98,8 @@ double globalValue(const VariableTable& store, std::string_view name) {
 
 std::string ReplaceXcorAndYcor(Runtime& rt, std::string& Strn) {
     const std::size_t length = Strn.size();
-    const std::string xText = paddedForm(userX(rt.host));
-    const std::string yText = paddedForm(userY(rt.host));
+    const std::string xText = positionText(userX(rt.host));
+    const std::string yText = positionText(userY(rt.host));
     replaceRepeatedly(Strn, "XCOR", xText, length);
     replaceRepeatedly(Strn, "YCOR", yText, length);
     return Strn;

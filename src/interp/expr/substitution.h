@@ -7,11 +7,13 @@
 
 namespace plovix {
 
-// Every delimited XCOR and YCOR becomes the turtle's user position (padded form). Passes failures.
+// Every delimited XCOR and YCOR becomes the turtle's user position (padded form, its digits
+// written out beyond 1E15). Passes failures.
 std::string ReplaceXcorAndYcor(Runtime& rt, std::string& Strn);
 // The current procedure's inputs applied, first occurrence each. Skips its own failures.
 std::string VarValReplacer(Runtime& rt, std::string& Exp);
-// Every remaining name becomes its global's value (2 decimals) or vanishes. Skips its own failures.
+// Every remaining name becomes its global's value (2 decimals, in digits) or vanishes. Skips its
+// own failures.
 std::string GlobalVariableReplacer(Runtime& rt, std::string& Exp);
 // The first name in Exp ("" when none); Exp is trimmed in the caller's variable.
 std::string VariableFinder(std::string& Exp);

@@ -47,6 +47,15 @@ TEST_F(Substitution, HalfTheWindowIsTakenInSinglePrecision) {
     EXPECT_EQ(ReplaceXcorAndYcor(rt, text), " .5 ");
 }
 
+TEST_F(Substitution, FarPositionsEnterAsDigits) {
+    host.x += 50 * 1e15;
+    std::string text = "XCOR+1";
+    EXPECT_EQ(ReplaceXcorAndYcor(rt, text), " 1000000000000000+1 ");
+    EXPECT_EQ(chain("XCOR+1"), 1e15 + 1);
+    host.y += 50 * 1e15;
+    EXPECT_EQ(chain("YCOR"), -1e15);
+}
+
 TEST_F(Substitution, ResolutionZeroFailsEveryChain) {
     host.res = 0;
     std::string text = "10";
