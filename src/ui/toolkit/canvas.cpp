@@ -1,9 +1,12 @@
-// The canvas's attributes and persistent image.
+// The canvas's attributes, persistent image, coordinates and text.
 #include "ui/toolkit/canvas.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <cmath>
 
 #include "expr/failure.h"
+#include "ui/toolkit/paths.h"
 
 namespace plovix {
 
@@ -96,6 +99,10 @@ void Canvas::setCurrentY(float y) {
 
 void Canvas::clear() {
     image_.fill(toQColor(back_));
+    if (!picture_.isEmpty()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_.image());
+    }
     changed(image_.rect());
 }
 
@@ -104,26 +111,49 @@ void Canvas::setPicture(const Picture& picture) {
     clear();
 }
 
+std::int64_t Canvas::point(float x, float y) const {
+    return pixel(toPixel(x), toPixel(y));
+}
+
+int Canvas::toPixel(float value) const {
+    const double twips = scale_ == ScaleMode::Twips ? value : static_cast<double>(value) * kTwipsPerPixel;
+    if (!std::isfinite(twips)) throw Failure("invalid position");
+    return twipsToPixels(twips);
+}
+
+double Canvas::toPixelLength(float value) const {
+    if (!std::isfinite(value)) throw Failure("invalid length");
+    const double pixels = scale_ == ScaleMode::Twips ? value / kTwipsPerPixel : value;
+    if (std::fabs(pixels) > kMaxPixelLength) throw Failure("length out of range");
+    return pixels;
+}
+
+float Canvas::toScale(int pixels) const {
+    return scale_ == ScaleMode::Twips ? pixelsToTwips(pixels) : static_cast<float>(pixels);
+}
+
+void Canvas::print(const std::string& text) {
+    const QFont font = makeFont(font_.name, font_.size, font_.bold);
+    const QFontMetrics metrics(font);
+    const QPoint at(toPixel(currentX_), toPixel(currentY_));
+    const QString line = QString::fromStdString(text);
+    {
+        QPainter painter(&image_);
+        painter.setFont(font);
+        painter.setPen(toQColor(fore_));
+        painter.drawText(at + QPoint(0, metrics.ascent()), line);
+    }
+    changed(QRect(at, QSize(metrics.horizontalAdvance(line) + metrics.maxWidth(), metrics.height())));
+    currentX_ = 0;
+    currentY_ += toScale(metrics.height());
+}
+
 void Canvas::refresh() {
     if (onRefresh) onRefresh();
 }
 
 void Canvas::changed(const QRect& pixels) {
     if (onChanged) onChanged(pixels);
-}
-
-void Canvas::line(float, float, float, float) {}
-void Canvas::lineTo(float, float) {}
-void Canvas::box(float, float, float, float) {}
-void Canvas::circle(float, float, float, std::optional<float>) {}
-void Canvas::setPoint(float, float, std::optional<ColorValue>) {}
-std::int64_t Canvas::point(float, float) const {
-    return -1;
-}
-void Canvas::print(const std::string&) {}
-void Canvas::floodFill(float, float) {}
-QRgb applyDrawMode(int, QRgb pen, QRgb) {
-    return pen;
 }
 
 } // namespace plovix

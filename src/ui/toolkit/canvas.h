@@ -130,12 +130,17 @@ public:
     std::function<void()> onRefresh;
 
 private:
+    // Lengths beyond this many pixels are refused: no drawing could show them.
+    static constexpr double kMaxPixelLength = 4.0e6;
     int toPixel(float value) const;
+    double toPixelLength(float value) const;
     float toScale(int pixels) const;
     void changed(const QRect& pixels);
-    // The mask-based painters of canvas_raster.cpp.
-    void applyMask(const QImage& mask, QPoint origin, QRgb color);
-    void applyFillMask(const QImage& mask, QPoint origin);
+    // canvas_raster.cpp: shapes are painted as masks, then combined with the image by the drawing
+    // mode (outline in the fore colour, inside in the fill colour by the fill style).
+    void drawShape(const QRect& bounds, const std::function<void(QPainter&)>& outline,
+                   const std::function<void(QPainter&)>& inside, QRgb outlineColor);
+    void drawDot(QPoint at, QRgb color);
     QImage image_;
     QSize size_;
     ColorValue fore_ = kSystemText;
