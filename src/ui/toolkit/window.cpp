@@ -19,7 +19,7 @@ class WindowWidget : public QWidget {
 public:
     explicit WindowWidget(Window& window) : window_(window) {
         setMouseTracking(true);
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(Qt::NoFocus); // keys reach the window only when no control takes them
         setControlOf(this, &window);
     }
 
