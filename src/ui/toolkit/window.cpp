@@ -142,7 +142,7 @@ void Window::endProgram() {
 }
 
 std::vector<std::string> Window::fieldNames() const {
-    return {"visible", "left", "top", "width", "height", "back", "fore", "text", "focus"};
+    return {"visible", "shown", "left", "top", "width", "height", "back", "fore", "text"};
 }
 
 void Window::paintSurface(QPainter& painter) const {
