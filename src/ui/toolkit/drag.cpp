@@ -1,0 +1,92 @@
+// A control dragging itself: the outline, drag-over and drop.
+#include "ui/toolkit/drag.h"
+
+#include <QRubberBand>
+#include <QWidget>
+#include <memory>
+
+#include "ui/toolkit/control.h"
+#include "ui/toolkit/event_widget.h"
+#include "ui/toolkit/window.h"
+
+namespace plovix {
+
+namespace {
+
+struct Session {
+    Control* source = nullptr;
+    QPoint grab;        // global
+    QRect startOutline; // in the top-level widget
+    std::unique_ptr<QRubberBand> outline;
+    Control* over = nullptr;
+};
+
+Session gSession;
+
+// The control under a global point, and the point in twips of it.
+Control* controlAt(QPoint global, float& x, float& y) {
+    Window* window = gSession.source->window();
+    if (window == nullptr) return nullptr;
+    QWidget* top = window->widget();
+    const QPoint local = top->mapFromGlobal(global);
+    if (!top->rect().contains(local)) return nullptr;
+    QWidget* child = top->childAt(local);
+    Control* control = child != nullptr ? controlOf(child) : window;
+    if (control == nullptr) return nullptr;
+    QPoint pixel = control->widget()->mapFromGlobal(global);
+    if (auto* container = dynamic_cast<Container*>(control)) {
+        if (PaintedControl* painted = container->paintedAt(pixel)) {
+            pixel -= painted->pixelRect().topLeft();
+            control = painted;
+        }
+    }
+    x = pixelToTwips(pixel.x());
+    y = pixelToTwips(pixel.y());
+    return control;
+}
+
+} // namespace
+
+namespace DragSession {
+
+void begin(Control& source, QPoint globalGrab) {
+    gSession = Session();
+    gSession.source = &source;
+    gSession.grab = globalGrab;
+    QWidget* widget = source.widget();
+    QWidget* top = widget->window();
+    gSession.startOutline = QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
+    gSession.outline = std::make_unique<QRubberBand>(QRubberBand::Rectangle, top);
+    gSession.outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gSession.outline->setGeometry(gSession.startOutline);
+    gSession.outline->show();
+}
+
+bool active() {
+    return gSession.source != nullptr;
+}
+
+void moveTo(QPoint global) {
+    if (!active()) return;
+    gSession.outline->setGeometry(gSession.startOutline.translated(global - gSession.grab));
+    float x = 0, y = 0;
+    Control* target = controlAt(global, x, y);
+    if (target != gSession.over && gSession.over != nullptr && gSession.over->onDragOver)
+        gSession.over->onDragOver(*gSession.source, x, y, 1);
+    if (target != nullptr && target->onDragOver)
+        target->onDragOver(*gSession.source, x, y, target == gSession.over ? 2 : 0);
+    gSession.over = target;
+}
+
+void dropAt(QPoint global) {
+    if (!active()) return;
+    Control* source = gSession.source;
+    float x = 0, y = 0;
+    Control* target = controlAt(global, x, y);
+    gSession = Session();
+    if (target != nullptr && target->onDragDrop) target->onDragDrop(*source, x, y);
+}
+
+} // namespace DragSession
+
+} // namespace plovix

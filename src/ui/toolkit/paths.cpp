@@ -1,0 +1,80 @@
+// Windows-style paths on this file system, and the fonts that stand for Windows fonts.
+#include "ui/toolkit/paths.h"
+
+#include <QFontDatabase>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace plovix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The entry of `folder` whose name equals `name` without regard to case, first in name order.
+std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error);
+    if (error) return std::nullopt;
+    std::vector<std::string> matches;
+    for (const auto& entry : it) {
+        const std::string candidate = entry.path().filename().string();
+        if (equalsIgnoringCase(candidate, name)) matches.push_back(candidate);
+    }
+    if (matches.empty()) return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+} // namespace
+
+std::string resolvePath(const std::string& userPath) {
+    std::string path = userPath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::error_code error;
+    if (path.empty() || fs::exists(path, error)) return path;
+
+    const fs::path given(path);
+    fs::path resolved = given.root_path();
+    bool matching = true;
+    for (const fs::path& part : given.relative_path()) {
+        const std::string name = part.string();
+        if (matching && !name.empty() && name != "." && name != ".." && !fs::exists(resolved / part, error)) {
+            if (auto found = findIgnoringCase(resolved, name)) {
+                resolved /= *found;
+                continue;
+            }
+            matching = false;
+        }
+        resolved /= part;
+    }
+    std::string result = resolved.string();
+    // Keep a trailing separator as written.
+    if (path.back() == '/' && (result.empty() || result.back() != '/')) result += '/';
+    return result;
+}
+
+QString fontFamily(const std::string& windowsName) {
+    if (equalsIgnoringCase(windowsName, "Arial")) return QStringLiteral("Liberation Sans");
+    if (equalsIgnoringCase(windowsName, "MS Sans Serif"))
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return QString::fromStdString(windowsName);
+}
+
+QFont makeFont(const std::string& windowsName, float points, bool bold) {
+    QFont font(fontFamily(windowsName));
+    font.setPixelSize(std::max(1, static_cast<int>(points * 4.0f / 3.0f + 0.5f)));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace plovix

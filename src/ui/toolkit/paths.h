@@ -1,0 +1,24 @@
+// Where Windows path habits meet this file system: "\" separates folders, and a name that does not
+// exist as written is found again without regard to case, folder by folder. Fonts by their
+// Windows names.
+#pragma once
+
+#include <QFont>
+#include <string>
+
+namespace plovix {
+
+// A user's path made into one this file system can open. Each part that exists as written is
+// kept; one that does not is matched without regard to (ASCII) case among the entries of its
+// folder, the first in name order; from the first part that matches nothing the rest stays as
+// written (a file about to be created). Relative paths stay relative to the current folder.
+std::string resolvePath(const std::string& userPath);
+
+// The font family that stands for a Windows font name: "Arial" -> "Liberation Sans",
+// "MS Sans Serif" -> the default sans font; others as named.
+QString fontFamily(const std::string& windowsName);
+// A font of that name, size (points, at 15 twips per pixel: pixel size = points x 4 / 3) and
+// weight, without antialiasing.
+QFont makeFont(const std::string& windowsName, float points, bool bold);
+
+} // namespace plovix

@@ -1,0 +1,44 @@
+// The rich-text viewer control, and our small RTF reader and writer behind it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/control.h"
+
+class QTextDocument;
+
+namespace plovix {
+
+// Reads RTF into a document: groups, \par, \line, \tab, \b, \i, \ul, \ulnone, \plain, \fs, the
+// colour table with \cf, \'hh and \u escapes; every other control word and destination is skipped.
+// Malformed input (unbalanced braces, cut-off escapes, huge numbers) never fails or hangs.
+void readRtf(std::string_view rtf, QTextDocument& document);
+// Writes a document as RTF that readRtf reads back (bold, italic, underline, size, colour).
+std::string writeRtf(const QTextDocument& document);
+// Whether a file's bytes are RTF ("{\rtf").
+bool looksLikeRtf(std::string_view bytes);
+
+class RichTextBox : public Control {
+public:
+    RichTextBox(Container& container, std::string name);
+
+    // Loads a file by a user's path: RTF through readRtf, anything else as plain text (UTF-8, or
+    // Windows-1252 when it is no valid UTF-8). Throws Failure when the file cannot be read,
+    // keeping the document.
+    void loadFile(const std::string& name);
+    // The document's plain text, lines separated by "\r\n".
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    // The document as RTF, for saving.
+    std::string rtf() const;
+    QTextDocument& document() const;
+
+    std::vector<std::string> fieldNames() const override;
+
+protected:
+    void applyColors() override;
+    void applyFont() override;
+};
+
+} // namespace plovix

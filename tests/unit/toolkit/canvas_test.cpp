@@ -1,0 +1,299 @@
+// The canvas: raster drawing modes, fill styles, circles with aspect, flood fill, attributes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "expr/failure.h"
+#include "ui/toolkit/canvas.h"
+
+namespace plovix {
+namespace {
+
+constexpr ColorValue kBack = rgbValue(0x5A, 0x96, 0xF0);
+constexpr ColorValue kPen = rgbValue(0x0F, 0x33, 0xCC);
+
+// #rrggbb of a colour value, as the canvas reads pixels back.
+std::int64_t rgbOf(ColorValue value) {
+    return static_cast<std::int64_t>(toQColor(value).rgb() & 0xFFFFFF);
+}
+
+class CanvasTest : public testing::Test {
+protected:
+    void SetUp() override {
+        canvas.resize(QSize(100, 80));
+        canvas.setBackColor(kBack);
+        canvas.setForeColor(kPen);
+    }
+    // Twips of a pixel position.
+    static float tw(int pixels) { return pixelsToTwips(pixels); }
+    std::set<std::pair<int, int>> changedPixels() const {
+        std::set<std::pair<int, int>> result;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (canvas.pixel(x, y) != rgbOf(kBack)) result.insert({x, y});
+        return result;
+    }
+    Canvas canvas;
+};
+
+TEST_F(CanvasTest, SixteenDrawModesCombinePenAndCanvas) {
+    const std::uint32_t p = 0x0F33CC, d = 0x5A96F0; // pen and canvas as #rrggbb
+    const std::function<std::uint32_t()> expected[16] = {
+        [] { return 0u; },      [&] { return ~(p | d); }, [&] { return ~p & d; }, [&] { return ~p; },
+        [&] { return p & ~d; }, [&] { return ~d; },       [&] { return p ^ d; },  [&] { return ~(p & d); },
+        [&] { return p & d; },  [&] { return ~(p ^ d); }, [&] { return d; },      [&] { return ~p | d; },
+        [&] { return p; },      [&] { return p | ~d; },   [&] { return p | d; },  [] { return 0xFFFFFFu; },
+    };
+    for (int mode = 1; mode <= 16; ++mode) {
+        canvas.clear();
+        canvas.setDrawMode(mode);
+        canvas.line(tw(10), tw(10), tw(30), tw(10));
+        EXPECT_EQ(canvas.pixel(20, 10), expected[mode - 1]() & 0xFFFFFF) << "mode " << mode;
+        EXPECT_EQ(canvas.pixel(20, 12), rgbOf(kBack)) << "mode " << mode;
+    }
+}
+
+TEST_F(CanvasTest, XorLineDrawnBackRestoresTheCanvas) {
+    for (int width : {1, 4}) {
+        canvas.clear();
+        canvas.setDrawWidth(width);
+        canvas.setDrawMode(kDrawXorPen);
+        canvas.line(tw(10), tw(20), tw(63), tw(41));
+        EXPECT_FALSE(changedPixels().empty());
+        canvas.line(tw(63), tw(41), tw(10), tw(20));
+        EXPECT_TRUE(changedPixels().empty()) << "width " << width;
+    }
+}
+
+TEST_F(CanvasTest, LineIncludesBothEndsAndMovesTheCurrentPosition) {
+    canvas.line(tw(5), tw(7), tw(25), tw(7));
+    EXPECT_EQ(canvas.pixel(5, 7), rgbOf(kPen));
+    EXPECT_EQ(canvas.pixel(25, 7), rgbOf(kPen));
+    EXPECT_EQ(canvas.pixel(26, 7), rgbOf(kBack));
+    EXPECT_EQ(changedPixels().size(), 21u);
+    EXPECT_EQ(canvas.currentX(), tw(25));
+    canvas.lineTo(tw(25), tw(30));
+    EXPECT_EQ(canvas.pixel(25, 30), rgbOf(kPen));
+    EXPECT_EQ(canvas.currentY(), tw(30));
+}
+
+TEST_F(CanvasTest, TwipsRoundToTheNearestPixel) {
+    canvas.setPoint(22.4f, 37.5f); // 1.49 px, 2.5 px
+    EXPECT_EQ(canvas.pixel(1, 3), rgbOf(kPen));
+    EXPECT_EQ(changedPixels().size(), 1u);
+    canvas.setScaleMode(ScaleMode::Pixels);
+    canvas.setPoint(40, 50, rgbValue(255, 0, 0));
+    EXPECT_EQ(canvas.point(40, 50), 0xFF0000);
+    EXPECT_EQ(canvas.point(-1, 50), -1);
+    EXPECT_EQ(canvas.point(100, 0), -1);
+}
+
+// Every fill style, told by the shape of what it paints inside a box.
+TEST_F(CanvasTest, FillStylesPaintTheirPatternInside) {
+    const QRect inside(21, 11, 39, 39); // the box's inside (corners 20,10 .. 60,50)
+    const auto fillOf = [&](int style) {
+        canvas.clear();
+        canvas.setFillStyle(style);
+        canvas.setFillColor(rgbValue(255, 0, 0));
+        canvas.setForeColor(kPen);
+        canvas.box(tw(20), tw(10), tw(60), tw(50));
+        std::set<std::pair<int, int>> filled;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (canvas.pixel(x, y) == 0xFF0000) filled.insert({x, y});
+        return filled;
+    };
+    const auto allWhere = [&](const std::function<bool(int, int)>& rule) {
+        std::set<std::pair<int, int>> result;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (rule(x, y)) result.insert({x, y});
+        return result;
+    };
+    const auto every8 = [](int v) { return ((v % 8) + 8) % 8 == 0; };
+    EXPECT_EQ(fillOf(kFillSolid).size(), 39u * 39u);
+    EXPECT_TRUE(fillOf(kFillTransparent).empty());
+    EXPECT_EQ(fillOf(kFillHorizontal), allWhere([&](int, int y) { return every8(y); }));
+    EXPECT_EQ(fillOf(kFillVertical), allWhere([&](int x, int) { return every8(x); }));
+    EXPECT_EQ(fillOf(kFillUpwardDiagonal), allWhere([&](int x, int y) { return every8(x + y); }));
+    EXPECT_EQ(fillOf(kFillDownwardDiagonal), allWhere([&](int x, int y) { return every8(x - y); }));
+    EXPECT_EQ(fillOf(kFillCross), allWhere([&](int x, int y) { return every8(x) || every8(y); }));
+    EXPECT_EQ(fillOf(kFillDiagonalCross),
+              allWhere([&](int x, int y) { return every8(x + y) || every8(x - y); }));
+    // The outline stays in the fore colour.
+    fillOf(kFillSolid);
+    EXPECT_EQ(canvas.pixel(20, 30), rgbOf(kPen));
+    EXPECT_EQ(canvas.pixel(60, 10), rgbOf(kPen));
+}
+
+TEST_F(CanvasTest, FillTakesTheDrawingModeToo) {
+    canvas.setDrawMode(kDrawXorPen);
+    canvas.setFillStyle(kFillSolid);
+    canvas.setFillColor(rgbValue(255, 255, 255));
+    canvas.box(tw(20), tw(10), tw(60), tw(50));
+    EXPECT_EQ(canvas.pixel(40, 30), ~static_cast<std::int64_t>(rgbOf(kBack)) & 0xFFFFFF);
+    canvas.box(tw(20), tw(10), tw(60), tw(50));
+    EXPECT_TRUE(changedPixels().empty());
+}
+
+TEST_F(CanvasTest, FlatBoxIsALine) {
+    canvas.box(tw(10), tw(20), tw(30), tw(20));
+    EXPECT_EQ(changedPixels().size(), 21u);
+}
+
+// The extent of what a circle painted: leftmost, rightmost, top and bottom pixel.
+QRect extentOf(const std::set<std::pair<int, int>>& pixels) {
+    QRect r;
+    for (const auto& [x, y] : pixels)
+        r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+TEST_F(CanvasTest, CircleAspectSetsTheSemiAxes) {
+    struct Case {
+        std::optional<float> aspect;
+        int rx, ry; // expected semi-axes in pixels for radius 300 twips = 20 px
+    };
+    for (const Case c : {Case{std::nullopt, 20, 20}, Case{0.5f, 20, 10}, Case{1.0f, 20, 20},
+                         Case{2.0f, 10, 20}, Case{4.0f, 5, 20}, Case{-0.5f, 20, 10}}) {
+        canvas.clear();
+        canvas.circle(tw(50), tw(40), 300, c.aspect);
+        const QRect extent = extentOf(changedPixels());
+        EXPECT_NEAR(extent.width() / 2.0, c.rx, 1.0) << (c.aspect ? *c.aspect : 0);
+        EXPECT_NEAR(extent.height() / 2.0, c.ry, 1.0) << (c.aspect ? *c.aspect : 0);
+        EXPECT_NEAR(extent.center().x(), 50, 1);
+        EXPECT_NEAR(extent.center().y(), 40, 1);
+    }
+    // A negative radius draws as its size; radius 0 is one dot.
+    canvas.clear();
+    canvas.circle(tw(50), tw(40), 300);
+    const auto positive = changedPixels();
+    canvas.clear();
+    canvas.circle(tw(50), tw(40), -300);
+    EXPECT_EQ(changedPixels(), positive);
+    canvas.clear();
+    canvas.circle(tw(50), tw(40), 0);
+    EXPECT_EQ(changedPixels(), (std::set<std::pair<int, int>>{{50, 40}}));
+}
+
+TEST_F(CanvasTest, CircleInsideFollowsFillStyle) {
+    canvas.setFillColor(rgbValue(0, 255, 0));
+    canvas.circle(tw(50), tw(40), 300);
+    EXPECT_EQ(canvas.pixel(50, 40), rgbOf(kBack)); // transparent at start
+    canvas.setFillStyle(kFillSolid);
+    canvas.circle(tw(50), tw(40), 300);
+    EXPECT_EQ(canvas.pixel(50, 40), 0x00FF00);
+    EXPECT_EQ(canvas.pixel(50, 20), rgbOf(kPen)); // top of the outline
+}
+
+TEST_F(CanvasTest, FloodFillStopsAtOtherColoursAndDiagonalGaps) {
+    canvas.setForeColor(rgbValue(255, 255, 255));
+    canvas.box(tw(10), tw(10), tw(40), tw(40));
+    // A diagonal wall inside the box: fill is 4-connected, so it does not pass between its pixels.
+    canvas.line(tw(10), tw(40), tw(40), tw(10));
+    canvas.setFillStyle(kFillSolid);
+    canvas.setFillColor(rgbValue(255, 0, 0));
+    canvas.setScaleMode(ScaleMode::Pixels);
+    canvas.floodFill(15, 15);
+    EXPECT_EQ(canvas.pixel(15, 15), 0xFF0000);
+    EXPECT_EQ(canvas.pixel(11, 38), 0xFF0000);     // the same side of the wall
+    EXPECT_EQ(canvas.pixel(38, 38), rgbOf(kBack)); // the other side
+    EXPECT_EQ(canvas.pixel(10, 20), 0xFFFFFF);     // the outline keeps its colour
+    EXPECT_EQ(canvas.pixel(5, 5), rgbOf(kBack));   // outside the box
+    // Standing on the white outline fills the connected white pixels only.
+    canvas.setFillColor(rgbValue(0, 0, 255));
+    canvas.floodFill(10, 20);
+    EXPECT_EQ(canvas.pixel(40, 40), 0x0000FF);
+    EXPECT_EQ(canvas.pixel(25, 25), 0xFFFFFF); // the wall meets it only diagonally: not connected
+    EXPECT_EQ(canvas.pixel(15, 15), 0xFF0000);
+}
+
+TEST_F(CanvasTest, FloodFillEdgeCases) {
+    canvas.setFillStyle(kFillSolid);
+    canvas.setScaleMode(ScaleMode::Pixels);
+    // The fill colour equal to the area's colour ends and changes nothing.
+    canvas.setFillColor(kBack);
+    canvas.floodFill(50, 40);
+    EXPECT_TRUE(changedPixels().empty());
+    // Outside the canvas nothing happens; the whole canvas fills from a corner.
+    canvas.setFillColor(rgbValue(9, 9, 9));
+    canvas.floodFill(-1, 0);
+    canvas.floodFill(100, 0);
+    EXPECT_TRUE(changedPixels().empty());
+    canvas.floodFill(99, 79);
+    EXPECT_EQ(changedPixels().size(), 100u * 80u);
+    // A transparent fill style paints nothing.
+    canvas.setFillStyle(kFillTransparent);
+    canvas.setFillColor(rgbValue(1, 1, 1));
+    canvas.floodFill(0, 0);
+    EXPECT_EQ(canvas.pixel(0, 0), 0x090909);
+}
+
+TEST_F(CanvasTest, RefusedAttributeValuesLeaveTheAttribute) {
+    canvas.setDrawMode(7);
+    canvas.setDrawWidth(3);
+    canvas.setFillStyle(2);
+    canvas.setFontSize(12);
+    EXPECT_THROW(canvas.setDrawMode(0), Failure);
+    EXPECT_THROW(canvas.setDrawMode(17), Failure);
+    EXPECT_THROW(canvas.setDrawWidth(0), Failure);
+    EXPECT_THROW(canvas.setDrawWidth(-2), Failure);
+    EXPECT_THROW(canvas.setFillStyle(8), Failure);
+    EXPECT_THROW(canvas.setFillStyle(-1), Failure);
+    EXPECT_THROW(canvas.setFontSize(0), Failure);
+    EXPECT_THROW(canvas.setFontSize(3000), Failure);
+    EXPECT_THROW(canvas.setForeColor(16777216), Failure);
+    EXPECT_THROW(canvas.setFillColor(-5), Failure);
+    EXPECT_EQ(canvas.drawMode(), 7);
+    EXPECT_EQ(canvas.drawWidth(), 3);
+    EXPECT_EQ(canvas.fillStyle(), 2);
+    EXPECT_EQ(canvas.font().size, 12.0f);
+    EXPECT_EQ(canvas.foreColor(), kPen);
+    EXPECT_THROW(canvas.line(0, 0, std::numeric_limits<float>::infinity(), 0), Failure);
+    EXPECT_THROW(canvas.circle(0, 0, 3.0e38f), Failure);
+}
+
+TEST_F(CanvasTest, BackgroundColourErasesAndClearKeepsBackgroundAndPicture) {
+    canvas.line(0, 0, tw(50), tw(50));
+    canvas.setBackColor(rgbValue(0, 0, 128));
+    EXPECT_EQ(canvas.pixel(25, 25), 0x000080);
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(QColor(0, 200, 0));
+    canvas.setPicture(Picture(picture));
+    canvas.line(0, tw(5), tw(90), tw(5));
+    canvas.clear();
+    EXPECT_EQ(canvas.pixel(5, 5), 0x00C800);
+    EXPECT_EQ(canvas.pixel(50, 5), 0x000080);
+    canvas.setPicture(Picture());
+    EXPECT_EQ(canvas.pixel(5, 5), 0x000080);
+}
+
+TEST_F(CanvasTest, ShrinkingAndGrowingKeepsTheDrawing) {
+    canvas.line(tw(90), tw(70), tw(99), tw(79));
+    canvas.resize(QSize(20, 20));
+    EXPECT_EQ(canvas.pixel(95, 75), -1);
+    canvas.line(0, 0, tw(10), 0);
+    canvas.resize(QSize(120, 90));
+    EXPECT_EQ(canvas.pixel(95, 75), rgbOf(kPen));
+    EXPECT_EQ(canvas.pixel(110, 85), rgbOf(kBack));
+    EXPECT_EQ(canvas.pixel(5, 0), rgbOf(kPen));
+}
+
+TEST_F(CanvasTest, PrintWritesOneLineInTheForeColourAndMovesDown) {
+    canvas.setCurrentX(tw(5));
+    canvas.setCurrentY(tw(5));
+    canvas.setFontSize(12);
+    canvas.print("HI");
+    const auto pixels = changedPixels();
+    ASSERT_FALSE(pixels.empty());
+    for (const auto& [x, y] : pixels)
+        EXPECT_EQ(canvas.pixel(x, y), rgbOf(kPen)); // no antialiasing
+    EXPECT_GE(extentOf(pixels).left(), 5);
+    EXPECT_GE(extentOf(pixels).top(), 5);
+    EXPECT_EQ(canvas.currentX(), 0.0f);
+    EXPECT_GT(canvas.currentY(), tw(5 + 10));
+}
+
+} // namespace
+} // namespace plovix
