@@ -1,19 +1,117 @@
-// Synthetic keys, mouse and drags delivered to the real widgets.
+// Synthetic keys, mouse and drags, sent to the real widgets as Qt events.
 #include "ui/toolkit/input.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "expr/failure.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/keycodes.h"
 
 namespace plovix::input {
 
-void key(Control&, int, int) {}
-void mouseDown(Control&, int, int, float, float) {}
-void mouseUp(Control&, int, int, float, float) {}
-void mouseMove(Control&, int, int, float, float) {}
-void click(Control&, int, int) {}
-void click(Control&, int, int, float, float) {}
+namespace {
+
+void requireShown(const Control& control) {
+    if (!control.shown()) throw Failure("control hidden");
+}
+
+// The widget that receives the mouse for a control, and the pixel of it for (x, y) twips of the
+// control. Painted controls are reached through their container's surface.
+std::pair<QWidget*, QPoint> mouseTarget(const Control& control, float x, float y) {
+    QPoint pixel(twipsToPixels(x), twipsToPixels(y));
+    QWidget* widget = control.widget();
+    if (widget == nullptr) {
+        if (control.container() == nullptr) throw Failure("control takes no mouse");
+        widget = control.container()->surface();
+        pixel += control.pixelRect().topLeft();
+    }
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        pixel = area->viewport()->mapFrom(widget, pixel);
+        widget = area->viewport();
+    }
+    return {widget, pixel};
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, QPoint global, int button, int buttons,
+               int shift) {
+    QMouseEvent event(type, QPointF(local), QPointF(global), qtFromButton(button), qtFromButtons(buttons),
+                      qtFromShift(shift));
+    QApplication::sendEvent(widget, &event);
+}
+
+void sendMouseTo(const Control& control, QEvent::Type type, int button, int buttons, int shift, float x,
+                 float y) {
+    requireShown(control);
+    const auto [widget, pixel] = mouseTarget(control, x, y);
+    sendMouse(widget, type, pixel, widget->mapToGlobal(pixel), button, buttons, shift);
+}
+
+QString keyText(int keyCode, int shift) {
+    if (keyCode == kKeyEnter) return QStringLiteral("\r");
+    if (keyCode == kKeyEscape) return QString(QChar(27));
+    if (keyCode == kKeySpace) return QStringLiteral(" ");
+    if ((shift & (kCtrlMask | kAltMask)) != 0) return {};
+    if (keyCode >= 'A' && keyCode <= 'Z')
+        return QString(QChar((shift & kShiftMask) ? keyCode : keyCode + 32));
+    if (keyCode >= '0' && keyCode <= '9') return QString(QChar(keyCode));
+    return {};
+}
+
+} // namespace
+
+void key(Control& control, int keyCode, int shift) {
+    requireShown(control);
+    QWidget* widget = control.widget();
+    const int qtKey = qtKeyFromKeyCode(keyCode);
+    if (widget == nullptr || qtKey == 0) throw Failure("control takes no keys");
+    const QString text = keyText(keyCode, shift);
+    QKeyEvent press(QEvent::KeyPress, qtKey, qtFromShift(shift), text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, qtFromShift(shift), text);
+    QApplication::sendEvent(widget, &release);
+}
+
+void mouseDown(Control& control, int button, int shift, float x, float y) {
+    sendMouseTo(control, QEvent::MouseButtonPress, button, button, shift, x, y);
+}
+
+void mouseUp(Control& control, int button, int shift, float x, float y) {
+    sendMouseTo(control, QEvent::MouseButtonRelease, button, 0, shift, x, y);
+}
+
+void mouseMove(Control& control, int buttons, int shift, float x, float y) {
+    sendMouseTo(control, QEvent::MouseMove, 0, buttons, shift, x, y);
+}
+
+void click(Control& control, int button, int shift, float x, float y) {
+    mouseDown(control, button, shift, x, y);
+    mouseUp(control, button, shift, x, y);
+}
+
+void click(Control& control, int button, int shift) {
+    click(control, button, shift, control.width() / 2, control.height() / 2);
+}
+
 void type(TextBox& box, const std::string& text) {
+    requireShown(box);
+    if (!box.enabled()) throw Failure("control disabled");
     box.setText(text);
 }
-void drag(Control&, float, float, Control&, float, float) {}
+
+void drag(Control& source, float x, float y, Control& target, float x2, float y2) {
+    requireShown(target);
+    mouseMove(source, 0, 0, x, y);
+    mouseDown(source, kLeftButton, 0, x, y);
+    // While the button is held every mouse event goes to the pressed widget.
+    const auto [widget, pixel] = mouseTarget(source, x, y);
+    const auto [targetWidget, targetPixel] = mouseTarget(target, x2, y2);
+    const QPoint global = targetWidget->mapToGlobal(targetPixel);
+    sendMouse(widget, QEvent::MouseMove, widget->mapFromGlobal(global), global, 0, kLeftButton, 0);
+    sendMouse(widget, QEvent::MouseButtonRelease, widget->mapFromGlobal(global), global, kLeftButton, 0, 0);
+    (void)pixel;
+}
 
 } // namespace plovix::input

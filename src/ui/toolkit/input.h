@@ -12,7 +12,7 @@ class TextBox;
 // Each throws Failure when the control is not shown (or, for keys and typing, cannot take them).
 namespace input {
 
-// Presses and releases a key in the control (which takes the focus first).
+// Presses and releases a key in the control, as if it had the focus.
 void key(Control& control, int keyCode, int shift = 0);
 // Presses the mouse on the control at (x, y) twips of the control.
 void mouseDown(Control& control, int button, int shift, float x, float y);

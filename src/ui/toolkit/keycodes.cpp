@@ -88,6 +88,13 @@ Qt::MouseButton qtFromButton(int button) {
     }
 }
 
+Qt::MouseButtons qtFromButtons(int buttons) {
+    Qt::MouseButtons result;
+    for (const int button : {1, 2, 4})
+        if (buttons & button) result |= qtFromButton(button);
+    return result;
+}
+
 std::optional<KeyStroke> parseKeyName(std::string_view name) {
     KeyStroke stroke;
     for (;;) {

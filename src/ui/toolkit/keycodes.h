@@ -36,6 +36,7 @@ Qt::KeyboardModifiers qtFromShift(int shift);
 int buttonFromQt(Qt::MouseButton button);
 int buttonsFromQt(Qt::MouseButtons buttons);
 Qt::MouseButton qtFromButton(int button);
+Qt::MouseButtons qtFromButtons(int buttons);
 
 struct KeyStroke {
     int keyCode = 0;

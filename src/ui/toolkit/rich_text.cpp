@@ -1,29 +1,59 @@
-// The rich-text viewer control.
+// The rich-text viewer control: loads plain text or RTF files, gives its text and its RTF.
 #include "ui/toolkit/rich_text.h"
 
 #include <QTextDocument>
 #include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "expr/failure.h"
 #include "ui/toolkit/event_widget.h"
+#include "ui/toolkit/paths.h"
+#include "ui/toolkit/text_codec.h"
 
 namespace plovix {
 
-RichTextBox::RichTextBox(Container& container, std::string name) : Control(&container, std::move(name)) {
-    setBackColor(kSystemWindow);
-    adoptWidget(new EventWidget<QTextEdit>(*this, container.surface(), true));
-}
-
-static QTextEdit* editOf(QWidget* widget) {
+namespace {
+QTextEdit* editOf(QWidget* widget) {
     return static_cast<QTextEdit*>(widget);
 }
+} // namespace
 
-void RichTextBox::loadFile(const std::string&) {}
+RichTextBox::RichTextBox(Container& container, std::string name) : Control(&container, std::move(name)) {
+    setBackColor(kSystemWindow);
+    auto* edit = new EventWidget<QTextEdit>(*this, container.surface(), true);
+    edit->setAcceptRichText(false);
+    adoptWidget(edit);
+}
+
+void RichTextBox::loadFile(const std::string& name) {
+    const std::string path = resolvePath(name);
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, error) || !file) throw Failure("cannot read " + name);
+    const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) throw Failure("cannot read " + name);
+    if (looksLikeRtf(content))
+        readRtf(content, document());
+    else
+        editOf(widget())->setPlainText(decodeText(content));
+}
+
 std::string RichTextBox::text() const {
-    return editOf(widget())->toPlainText().toStdString();
+    QString plain = document().toPlainText();
+    plain.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    plain.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    plain.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return plain.toStdString();
 }
+
 void RichTextBox::setText(const std::string& text) {
-    editOf(widget())->setPlainText(QString::fromStdString(text));
+    QString plain = QString::fromStdString(text);
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    editOf(widget())->setPlainText(plain);
 }
+
 std::string RichTextBox::rtf() const {
     return writeRtf(document());
 }
@@ -38,14 +68,6 @@ void RichTextBox::applyFont() {
 }
 std::vector<std::string> RichTextBox::fieldNames() const {
     return Control::fieldNames();
-}
-
-void readRtf(std::string_view, QTextDocument&) {}
-std::string writeRtf(const QTextDocument&) {
-    return {};
-}
-bool looksLikeRtf(std::string_view bytes) {
-    return bytes.substr(0, 5) == "{\\rtf";
 }
 
 } // namespace plovix

@@ -1,0 +1,170 @@
+// The RTF reader and writer, and the rich-text viewer's loading of files.
+#include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <random>
+
+#include "expr/failure.h"
+#include "temp_dir.h"
+#include "ui/toolkit/rich_text.h"
+#include "ui/toolkit/window.h"
+
+namespace plovix {
+namespace {
+
+// The document's characters as they stand (no blank for a no-break space), paragraphs by "\n".
+QString textOf(const QTextDocument& document) {
+    return document.toRawText().replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+}
+
+QString plainOf(std::string_view rtf) {
+    QTextDocument document;
+    readRtf(rtf, document);
+    return textOf(document);
+}
+
+// The character format at a position of the document's plain text.
+QTextCharFormat formatAt(const QTextDocument& document, int position) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+TEST(RtfReader, TextParagraphsAndCharacterFormats) {
+    const std::string rtf =
+        R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}{\colortbl ;\red255\green0\blue0;\red0\green0\blue200;})"
+        R"(\f0\fs20 Plain {\b Bold} \i It\i0  \ul Under\ulnone  \cf1 Red\cf0\par)"
+        R"({\fs48\cf2 Big}\line next\tab x\par})";
+    QTextDocument document;
+    readRtf(rtf, document);
+    const QString text = textOf(document);
+    EXPECT_EQ(text, QString("Plain Bold It Under Red\nBig") + QChar(QChar::LineSeparator) + "next\tx\n");
+    EXPECT_EQ(document.blockCount(), 3);
+
+    const auto at = [&](const char* word) {
+        return formatAt(document, static_cast<int>(text.indexOf(word)));
+    };
+    EXPECT_EQ(at("Plain").fontWeight(), QFont::Normal);
+    EXPECT_EQ(at("Plain").fontPointSize(), 10.0);
+    EXPECT_EQ(at("Bold").fontWeight(), QFont::Bold);
+    EXPECT_EQ(at("It").fontWeight(), QFont::Normal); // the group ended the bold
+    EXPECT_TRUE(at("It").fontItalic());
+    EXPECT_FALSE(at("Under").fontItalic());
+    EXPECT_TRUE(at("Under").fontUnderline());
+    EXPECT_FALSE(at("Red").fontUnderline());
+    EXPECT_EQ(at("Red").foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(at("Big").fontPointSize(), 24.0);
+    EXPECT_EQ(at("Big").foreground().color(), QColor(0, 0, 200));
+    EXPECT_EQ(at("next").fontPointSize(), 10.0);
+}
+
+TEST(RtfReader, EscapesAndSkippedParts) {
+    struct Case {
+        const char* rtf;
+        QString text;
+    };
+    const Case cases[] = {
+        {R"({\rtf1 caf\'e9 \'80})", QString::fromUtf8("café €")},
+        {R"({\rtf1 A\u8364?B})", QString::fromUtf8("A€B")},
+        {R"({\rtf1\uc2 A\u8364??B\uc0\u8364 C})", QString::fromUtf8("A€B€C")},
+        {R"({\rtf1 A\u8364\'80B})", QString::fromUtf8("A€B")}, // the stand-in is an escape
+        {R"({\rtf1 \u-4064?})", QString(QChar(0xF020))},       // negative: 65536 - 4064
+        {R"({\rtf1 \{x\} a\\b})", QString("{x} a\\b")},
+        {R"({\rtf1 {\*\generatorx secret}seen})", QString("seen")},
+        {R"({\rtf1 {\info{\title T}{\author Me}}{\pict 0a0b}{\stylesheet{\s0 Normal;}}seen})",
+         QString("seen")},
+        {R"({\rtf1 \zzzunknown7 seen\~x})", QString("seen") + QChar(0x00A0) + "x"},
+        {R"({\rtf1 a
+b})",
+         QString("ab")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plainOf(c.rtf), c.text) << c.rtf;
+}
+
+TEST(RtfReader, MalformedInputNeverFailsOrHangs) {
+    const std::string deep(200000, '{');
+    const std::string closing(200000, '}');
+    const std::string longWord = "{\\rtf1 \\" + std::string(100000, 'a') + " x}";
+    const std::string cases[] = {"",
+                                 "{",
+                                 "}",
+                                 "{\\rtf1",
+                                 "\\",
+                                 "{\\rtf1 \\'",
+                                 "{\\rtf1 \\'4",
+                                 "{\\rtf1 \\'zz x}",
+                                 "{\\rtf1 \\u",
+                                 "{\\rtf1 \\u-",
+                                 "{\\rtf1 \\u99999999999999999999 x}",
+                                 "{\\rtf1 \\fs99999999999999999999 x\\fs-5 y\\fs0 z}",
+                                 "{\\rtf1 {\\colortbl ;\\red999\\green-1;}\\cf1 a\\cf9 b\\cf-3 c}",
+                                 "{\\rtf1 \\uc99999\\u65 abc}",
+                                 "}}}{{{\\par}}}\\b",
+                                 deep + "text" + closing,
+                                 closing + deep,
+                                 longWord};
+    for (const std::string& rtf : cases) {
+        QTextDocument document;
+        readRtf(rtf, document);
+        EXPECT_LE(textOf(document).size(), static_cast<qsizetype>(rtf.size()));
+    }
+    EXPECT_EQ(plainOf(deep + "text" + closing), QString("text"));
+
+    // Random documents made of the characters that steer the reader.
+    std::mt19937 random(4);
+    const std::string alphabet = "{}\\\\\\'u-0123456789abcdefpar;*x \r\n";
+    for (int n = 0; n < 3000; ++n) {
+        std::string rtf = "{\\rtf1 ";
+        const int length = static_cast<int>(random() % 120);
+        for (int i = 0; i < length; ++i)
+            rtf += alphabet[random() % alphabet.size()];
+        QTextDocument document;
+        readRtf(rtf, document);
+    }
+}
+
+TEST(RtfWriter, WhatItWritesReadsBackTheSame) {
+    const std::string rtf = R"({\rtf1{\colortbl ;\red10\green20\blue30;}Plain {\b\i Both} {\ul\fs40 Big}\par)"
+                            R"(\cf1 Col\'e9 {x\}} \u8364?\tab end})";
+    QTextDocument first;
+    readRtf(rtf, first);
+    QTextDocument second;
+    readRtf(writeRtf(first), second);
+    ASSERT_EQ(textOf(second), textOf(first));
+    const QString text = textOf(first);
+    for (int i = 0; i < text.size(); ++i) {
+        const QTextCharFormat a = formatAt(first, i), b = formatAt(second, i);
+        EXPECT_EQ(a.fontWeight(), b.fontWeight()) << i;
+        EXPECT_EQ(a.fontItalic(), b.fontItalic()) << i;
+        EXPECT_EQ(a.fontUnderline(), b.fontUnderline()) << i;
+        EXPECT_EQ(a.fontPointSize(), b.fontPointSize()) << i;
+        EXPECT_EQ(a.foreground().color(), b.foreground().color()) << i;
+    }
+}
+
+TEST(RichTextBox, LoadsPlainTextAndRtfFilesByAUsersPath) {
+    test::TempDir dir;
+    dir.write("KWHELP/FD", "FD moves\nforward\n");
+    dir.write("KWHELP/CIRCLE", "{\\rtf1 A {\\b circle}\\par two}");
+    dir.write("KWHELP/OLD", std::string("caf\xe9"));
+    Window window;
+    RichTextBox viewer(window, "RichTextBox1");
+
+    viewer.loadFile(dir.path().string() + "\\kwhelp\\fd");
+    EXPECT_EQ(viewer.text(), "FD moves\r\nforward\r\n");
+    EXPECT_EQ(viewer.field("text")->text, "FD moves\r\nforward\r\n");
+    viewer.loadFile(dir / "KWHELP/CIRCLE");
+    EXPECT_EQ(viewer.text(), "A circle\r\ntwo");
+    EXPECT_NE(viewer.rtf().find("\\b"), std::string::npos);
+    viewer.loadFile(dir / "KWHELP/OLD"); // no UTF-8: Windows-1252
+    EXPECT_EQ(viewer.text(), "caf\xc3\xa9");
+
+    EXPECT_THROW(viewer.loadFile(dir / "KWHELP/NONE"), Failure);
+    EXPECT_THROW(viewer.loadFile(dir / "KWHELP"), Failure); // a folder
+    EXPECT_EQ(viewer.text(), "caf\xc3\xa9");
+}
+
+} // namespace
+} // namespace plovix
