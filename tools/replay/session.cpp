@@ -136,7 +136,9 @@ void Session::act(const std::string& action, const std::string& rest) {
     } else if (action == "scroll") {
         expectWords(words, 2, "scroll NAME VALUE");
         const int value = parseWhole(words[1]);
-        controlOf<HScrollBar>(words[0].text, "scroll bar").setValue(value);
+        HScrollBar& bar = controlOf<HScrollBar>(words[0].text, "scroll bar");
+        if (!bar.shown()) throw ActionError(bar.name() + " is hidden");
+        bar.setValue(value);
     } else if (action == "tick") {
         expectWords(words, 1, "tick NAME");
         Timer& timer = controlOf<Timer>(words[0].text, "timer");
