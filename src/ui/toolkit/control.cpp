@@ -83,6 +83,8 @@ Control::~Control() {
 void Control::adoptWidget(QWidget* widget) {
     widget_ = widget;
     widget->setObjectName(QString::fromStdString(name_));
+    // Among the widgets of a container the one created earlier lies on top.
+    if (container_ != nullptr) widget->lower();
     applyGeometry();
     applyColors();
     applyFont();

@@ -151,7 +151,8 @@ public:
 protected:
     // A control of `container` (nullptr only for the window itself), registered with its window.
     Control(Container* container, std::string name);
-    // Takes ownership of the control's widget (parented to the container's surface).
+    // Takes ownership of the control's widget (parented to the container's surface), below the
+    // widgets created before it.
     void adoptWidget(QWidget* widget);
     // Called after the geometry, visibility, colours, font or text changed.
     virtual void applyGeometry();

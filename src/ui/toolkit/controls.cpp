@@ -86,6 +86,7 @@ TextBox::TextBox(Container& container, std::string name, Kind kind)
         edit->setVerticalScrollBarPolicy(kind == Kind::MultiLineWithScrollBar ? Qt::ScrollBarAlwaysOn
                                                                               : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->document()->setDocumentMargin(1); // lines as close to the edge as the original's
         QObject::connect(edit, &QPlainTextEdit::textChanged, [this] { fireChange(); });
         adoptWidget(edit);
     }

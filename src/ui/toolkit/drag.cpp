@@ -1,9 +1,9 @@
 // A control dragging itself: the outline, drag-over and drop.
 #include "ui/toolkit/drag.h"
 
+#include <QPointer>
 #include <QRubberBand>
 #include <QWidget>
-#include <memory>
 
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/event_widget.h"
@@ -15,9 +15,9 @@ namespace {
 
 struct Session {
     Control* source = nullptr;
-    QPoint grab;        // global
-    QRect startOutline; // in the top-level widget
-    std::unique_ptr<QRubberBand> outline;
+    QPoint grab;                   // global
+    QRect startOutline;            // in the top-level widget
+    QPointer<QRubberBand> outline; // owned by the window's widget
     Control* over = nullptr;
 };
 
@@ -50,13 +50,14 @@ Control* controlAt(QPoint global, float& x, float& y) {
 namespace DragSession {
 
 void begin(Control& source, QPoint globalGrab) {
+    delete gSession.outline.data();
     gSession = Session();
     gSession.source = &source;
     gSession.grab = globalGrab;
     QWidget* widget = source.widget();
     QWidget* top = widget->window();
     gSession.startOutline = QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
-    gSession.outline = std::make_unique<QRubberBand>(QRubberBand::Rectangle, top);
+    gSession.outline = new QRubberBand(QRubberBand::Rectangle, top);
     gSession.outline->setAttribute(Qt::WA_TransparentForMouseEvents);
     gSession.outline->setGeometry(gSession.startOutline);
     gSession.outline->show();
@@ -68,7 +69,8 @@ bool active() {
 
 void moveTo(QPoint global) {
     if (!active()) return;
-    gSession.outline->setGeometry(gSession.startOutline.translated(global - gSession.grab));
+    if (gSession.outline)
+        gSession.outline->setGeometry(gSession.startOutline.translated(global - gSession.grab));
     float x = 0, y = 0;
     Control* target = controlAt(global, x, y);
     if (target != gSession.over && gSession.over != nullptr && gSession.over->onDragOver)
@@ -83,6 +85,7 @@ void dropAt(QPoint global) {
     Control* source = gSession.source;
     float x = 0, y = 0;
     Control* target = controlAt(global, x, y);
+    delete gSession.outline.data();
     gSession = Session();
     if (target != nullptr && target->onDragDrop) target->onDragDrop(*source, x, y);
 }

@@ -4,7 +4,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "expr/failure.h"
 #include "ui/toolkit/controls.h"
@@ -99,6 +101,19 @@ void type(TextBox& box, const std::string& text) {
     requireShown(box);
     if (!box.enabled()) throw Failure("control disabled");
     box.setText(text);
+}
+
+void pickRow(ListBox& list, const std::string& row) {
+    requireShown(list);
+    const auto rows = list.rows();
+    const auto it = std::find(rows.begin(), rows.end(), row);
+    if (it == rows.end()) throw Failure("no such row");
+    const int index = static_cast<int>(it - rows.begin());
+    list.setSelectedIndex(index);
+    auto* view = static_cast<QListWidget*>(list.widget());
+    view->scrollToItem(view->item(index));
+    const QPoint centre = view->viewport()->mapTo(view, view->visualItemRect(view->item(index)).center());
+    click(list, kLeftButton, 0, pixelsToTwips(centre.x()), pixelsToTwips(centre.y()));
 }
 
 void drag(Control& source, float x, float y, Control& target, float x2, float y2) {

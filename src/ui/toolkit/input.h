@@ -7,6 +7,7 @@
 namespace plovix {
 
 class Control;
+class ListBox;
 class TextBox;
 
 // Each throws Failure when the control is not shown (or, for keys and typing, cannot take them).
@@ -24,6 +25,8 @@ void click(Control& control, int button = 1, int shift = 0);
 void click(Control& control, int button, int shift, float x, float y);
 // Replaces the text of a text box as typing would (its change hook runs).
 void type(TextBox& box, const std::string& text);
+// Selects the row of that text (the first such) and presses and releases the left button on it.
+void pickRow(ListBox& list, const std::string& row);
 // Grabs `source` at (x, y) of it and drops it on `target` at (x2, y2) of the target.
 void drag(Control& source, float x, float y, Control& target, float x2, float y2);
 

@@ -208,6 +208,7 @@ void Image::setPicture(const Picture& picture) {
 }
 
 void Image::paint(QPainter& painter) const {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isEmpty()) painter.drawImage(pixelRect(), picture_.image());
 }
 

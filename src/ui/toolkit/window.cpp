@@ -19,7 +19,7 @@ class WindowWidget : public QWidget {
 public:
     explicit WindowWidget(Window& window) : window_(window) {
         setMouseTracking(true);
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(Qt::NoFocus); // keys reach the window only when no control takes them
         setControlOf(this, &window);
     }
 
@@ -142,7 +142,7 @@ void Window::endProgram() {
 }
 
 std::vector<std::string> Window::fieldNames() const {
-    return {"visible", "left", "top", "width", "height", "back", "fore", "text", "focus"};
+    return {"visible", "shown", "left", "top", "width", "height", "back", "fore", "text"};
 }
 
 void Window::paintSurface(QPainter& painter) const {

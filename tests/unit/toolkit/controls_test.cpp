@@ -174,11 +174,17 @@ TEST_F(ControlsTest, PaintedControlsLieBelowWidgetsAndNeverMarkTheCanvas) {
     box.move(1500, 0, 1500, 1500);
     box.setBackColor(rgbValue(0, 0, 255));
     box.setBorder(false);
+    TextBox under(canvas, "Text1(1)"); // created later: below `box`
+    under.move(2250, 750, 1500, 1500);
+    under.setBackColor(rgbValue(0, 255, 255));
+    under.setBorder(false);
     form.show();
     const QImage shot = form.widget()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(60, 60), QColor(255, 0, 0));   // the earlier label over the later one
     EXPECT_EQ(shot.pixelColor(120, 120), QColor(0, 255, 0)); // the later label where it is alone
     EXPECT_EQ(shot.pixelColor(140, 60), QColor(0, 0, 255));  // the text box over both labels
+    EXPECT_EQ(shot.pixelColor(190, 90), QColor(0, 0, 255));  // and over the text box made after it
+    EXPECT_EQ(shot.pixelColor(210, 90), QColor(0, 255, 255));
     EXPECT_EQ(shot.pixelColor(300, 200), QColor(255, 255, 0));
     // The canvas's persistent image holds none of it.
     for (const QPoint p : {QPoint(60, 60), QPoint(120, 120), QPoint(300, 200)})

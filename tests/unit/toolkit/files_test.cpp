@@ -8,6 +8,7 @@
 #include "expr/failure.h"
 #include "temp_dir.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/input.h"
 #include "ui/toolkit/paths.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/window.h"
@@ -116,6 +117,13 @@ TEST(FileListBox, ListsTheFolderByPattern) {
     list.selectFile("FD");
     EXPECT_EQ(list.fileName(), "FD");
     EXPECT_THROW(list.selectFile("FD.TXT"), Failure);
+    // Replay's pick: the entry is selected when the mouse-down hook runs.
+    list.move(0, 0, 3375, 3270);
+    std::string pressedOn;
+    list.onMouseDown = [&](int, int, float, float) { pressedOn = list.fileName(); };
+    input::pickRow(list, "circle");
+    EXPECT_EQ(pressedOn, "circle");
+    EXPECT_THROW(input::pickRow(list, "HELP"), Failure);
     EXPECT_THROW(list.setFolder(dir / "MISSING"), Failure);
     EXPECT_EQ(list.rowCount(), 3);
     list.setPattern("*.TXT");
