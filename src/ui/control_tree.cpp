@@ -1,5 +1,5 @@
 // The main window's control tree with its design values, in the order of the window's
-// description: within a container the control described first lies on top.
+// description: within a container the control created first lies on top.
 #include <QImage>
 
 #include "ui/form1.h"
@@ -242,10 +242,6 @@ void Form1::buildControlTree() {
     w.Shape2->setHeight(375);
     w.Shape2->setForeColor(kWhite);
 
-    // Widgets created later lie on top in Qt; the description puts earlier ones on top.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-        if (QWidget* widget = (*it)->widget(); widget != nullptr && (*it)->container() != nullptr)
-            widget->raise();
     form.setTabOrder({&picture1, w.Text1[0], w.Text1[1], w.Text1[2], w.Text1[3], w.Text1[4]});
 }
 

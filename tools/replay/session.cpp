@@ -3,7 +3,6 @@
 #include "session.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPixmap>
 #include <cmath>
 #include <cstdio>
@@ -104,9 +103,9 @@ void Session::act(const std::string& action, const std::string& rest) {
         expectWords(words, 1, "key KEY");
         const auto stroke = parseKeyName(words[0].text);
         if (!stroke) throw ScriptError("unknown key " + words[0].text);
+        // With no control holding the focus the key reaches the window itself.
         Control* focus = form_.window().focusedControl();
-        if (focus == nullptr) throw ActionError("no control has the focus");
-        input::key(*focus, stroke->keyCode, stroke->shift);
+        input::key(focus != nullptr ? *focus : form_.window(), stroke->keyCode, stroke->shift);
     } else if (action == "focus") {
         expectWords(words, 1, "focus NAME");
         Control& target = control(words[0].text);
@@ -215,16 +214,10 @@ void Session::pick(const std::vector<Word>& words) {
     FileListBox& list = controlOf<FileListBox>(words[0].text, "file list");
     if (!list.shown()) throw ActionError(list.name() + " is hidden");
     try {
-        list.selectFile(words[1].text);
+        input::pickRow(list, words[1].text);
     } catch (const Failure&) {
         throw ActionError("no entry " + quoteText(words[1].text) + " in " + list.name());
     }
-    // Press where the entry shows, so that the list's own handling selects the same row.
-    auto* widget = qobject_cast<QListWidget*>(list.widget());
-    QListWidgetItem* item = widget->currentItem();
-    widget->scrollToItem(item);
-    const QPoint centre = widget->viewport()->mapTo(widget, widget->visualItemRect(item).center());
-    input::click(list, kLeftButton, 0, pixelsToTwips(centre.x()), pixelsToTwips(centre.y()));
 }
 
 void Session::save(const std::vector<Word>& words) {

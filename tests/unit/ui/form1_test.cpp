@@ -66,7 +66,7 @@ TEST_F(FormTest, F2ReachingTheWindowBringsBackTheSplitScreenAndKeepsTheFocus) {
     wb.Picture1->setHeight(11520);
     wb.Picture3->setVisible(false);
     wb.Text2->setVisible(true);
-    wb.Form1->setFocus();
+    wb.Picture1->setFocus();
     input::key(*wb.Form1, kKeyF1); // other keys do nothing here
     input::key(*wb.Form1, kKeyF1 + 2);
     EXPECT_EQ(wb.Picture1->height(), 11520);
@@ -75,7 +75,7 @@ TEST_F(FormTest, F2ReachingTheWindowBringsBackTheSplitScreenAndKeepsTheFocus) {
     EXPECT_EQ(wb.Picture1->height(), 11520 - 1935);
     EXPECT_TRUE(wb.Picture3->visible());
     EXPECT_FALSE(wb.Text2->visible());
-    EXPECT_EQ(wb.Form1->focusedControl(), wb.Form1);
+    EXPECT_EQ(wb.Form1->focusedControl(), wb.Picture1);
 }
 
 TEST_F(FormTest, ClickOnTheStartUpPictureIsAClickOnTheCanvas) {
