@@ -31,6 +31,7 @@ public:
     std::function<void(std::string&)> onExecute;
     int stopAfterPolls = -1; // pollStop() answers true once this many polls have passed
     int polls = 0;
+    std::function<void()> onPoll; // runs at every poll, e.g. to trace the interpreter between lines
 
     double turtleX() const override { return x; }
     double turtleY() const override { return y; }
@@ -78,6 +79,7 @@ public:
 
     bool pollStop() override {
         ++polls;
+        if (onPoll) onPoll();
         return stopAfterPolls >= 0 && polls > stopAfterPolls;
     }
 };

@@ -1,0 +1,83 @@
+// The runner's call path `ControlString`: "." then one segment NAME-LINE per active procedure,
+// outermost first, joined by ".".
+#include "control_string.h"
+
+#include <algorithm>
+
+#include "expr/failure.h"
+#include "expr/number_text.h"
+#include "program_store.h"
+
+namespace plovix {
+
+namespace {
+
+// From the last "." to the end (all of the text when it has none).
+std::string_view lastSegment(std::string_view s) {
+    const auto dot = s.rfind('.');
+    return dot == std::string_view::npos ? s : s.substr(dot);
+}
+
+} // namespace
+
+std::string FirstPartExtractor(std::string_view Strn) {
+    const auto dash = Strn.rfind('-');
+    return dash == std::string_view::npos ? std::string() : std::string(Strn.substr(0, dash + 1));
+}
+
+std::int16_t EndValExtractor(std::string_view Strn) {
+    const auto dash = Strn.rfind('-');
+    const std::string_view number = dash == std::string_view::npos ? Strn : Strn.substr(dash + 1);
+    return toWhole16(numericPrefix(trimmed(number)));
+}
+
+std::string CurrentProcedureRemover(std::string_view CtrlStr) {
+    if (std::count(CtrlStr.begin(), CtrlStr.end(), '.') < 2) return ".";
+    return std::string(CtrlStr.substr(0, CtrlStr.rfind('.')));
+}
+
+std::string GetProcNameFromProcedureCall(std::string_view ProcCall) {
+    return trimmed(ProcCall.substr(0, ProcCall.find(' ')));
+}
+
+std::string RecursionChecker(std::string& CtrlStr) {
+    std::string outer = CurrentProcedureRemover(CtrlStr);
+    if (lastSegment(CtrlStr) == lastSegment(outer)) CtrlStr = std::move(outer);
+    return CtrlStr;
+}
+
+std::string CurrentProcedureName(const Interpreter& ip) {
+    const std::string& cs = ip.ControlString;
+    if (cs == ".") return "";
+    const auto dot = cs.rfind('.');
+    const auto dash = cs.rfind('-');
+    const auto from = dot == std::string::npos ? 0 : dot + 1;
+    if (dash == std::string::npos || dash < from) throw Failure("no procedure name in the control string");
+    return trimmed(std::string_view(cs).substr(from, dash - from));
+}
+
+int LabelPos(const Interpreter& ip, std::string_view LabelName) {
+    int found = 0;
+    for (int i = 1; isProgramLine(ip, i); ++i) {
+        const std::string& line = ip.FileDataArray[i];
+        if (line.size() == LabelName.size() + 6 && line.starts_with("LABEL ") && line.ends_with(LabelName))
+            found = i;
+    }
+    return found;
+}
+
+std::vector<std::string> activeProcedures(std::string_view CtrlStr) {
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    while (from < CtrlStr.size()) {
+        auto dot = CtrlStr.find('.', from);
+        if (dot == std::string_view::npos) dot = CtrlStr.size();
+        const std::string_view segment = CtrlStr.substr(from, dot - from);
+        const auto dash = segment.rfind('-');
+        if (dash != std::string_view::npos) names.push_back(trimmed(segment.substr(0, dash)));
+        from = dot + 1;
+    }
+    return names;
+}
+
+} // namespace plovix

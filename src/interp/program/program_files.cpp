@@ -1,0 +1,108 @@
+// Program files (".LGO"): loading into the editor text and the program store, refilling the store
+// from the editor, and saving the editor text.
+#include "program_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string_view>
+
+#include "expr/failure.h"
+#include "expr/number_text.h"
+#include "expr/text_utils.h"
+#include "program_store.h"
+#include "repeat_rewriting.h"
+
+namespace plovix {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lengths of program texts are 16-bit whole numbers.
+constexpr std::uintmax_t kMaxProgramText = 32767;
+
+std::string readProgramFile(const Interpreter& ip, const std::string& name) {
+    const fs::path path = ip.host.nativePath(name);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) throw Failure("cannot read " + name);
+    if (size > kMaxProgramText) throw Failure(name + " is longer than 32767 bytes");
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || !in.is_open()) throw Failure("cannot read " + name);
+    return text;
+}
+
+// Splits a text into the store from `start`, rewrites REPEAT lines, then trims the lines and
+// rebuilds the two lists.
+void fillStore(Interpreter& ip, std::string_view text, int start) {
+    splitIntoStore(ip, text, start);
+    RemoveAllRepeats(ip);
+    refreshIntermediateList(ip);
+    ProcedureList(ip);
+}
+
+// A name beside the target that no file has yet.
+fs::path temporaryBeside(const fs::path& target) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (;;) {
+        fs::path candidate = target;
+        candidate += ".saving-" + std::to_string(random() % 1000000);
+        if (!fs::exists(candidate)) return candidate;
+    }
+}
+
+} // namespace
+
+void FileLoad(Interpreter& ip, const std::string& NameOfTheFileWithoutExtension) {
+    const std::string name = trimmed(NameOfTheFileWithoutExtension + ".LGO");
+    const bool loaded = skipping([&] {
+        std::string text = readProgramFile(ip, name);
+        ip.LoadedFileText = std::move(text);
+        ip.host.setEditorText(ip.host.editorText() + ip.LoadedFileText);
+        MakeArray(ip, name);
+    });
+    if (!loaded)
+        ip.host.messageBox("Unable to Load File " + name, MsgButtons::AbortRetryIgnore, MsgIcon::None,
+                           "Plovix");
+}
+
+void MakeArray(Interpreter& ip, const std::string& File) {
+    const std::string text = readProgramFile(ip, File);
+    fillStore(ip, text, firstEmptyLine(ip));
+}
+
+void FillFiledataArrayFromEdit(Interpreter& ip) {
+    const std::string text = ip.host.editorText();
+    if (text.size() > kMaxProgramText) throw Failure("the editor text is longer than 32767 characters");
+    fillStore(ip, text, 1);
+}
+
+void SaveAs(Interpreter& ip, const std::string& SaveAsFileName) {
+    std::string text = ip.host.editorText();
+    std::string content = SpaceFilter(text);
+    content += "\r\n";
+
+    const fs::path target = ip.host.nativePath(SaveAsFileName);
+    const fs::path temporary = temporaryBeside(target);
+    std::error_code error;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.close();
+        if (!out) {
+            fs::remove(temporary, error);
+            throw Failure("cannot write " + SaveAsFileName);
+        }
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        throw Failure("cannot write " + SaveAsFileName);
+    }
+}
+
+} // namespace plovix

@@ -1,0 +1,129 @@
+// The variable-store operations that read program lines: globals from the MAKE lines before the
+// first procedure, a running MAKE, and the binding of a call's inputs.
+#include "variable_operations.h"
+
+#include <algorithm>
+
+#include "classifier.h"
+#include "expr/checked_table.h"
+#include "expr/evaluator.h"
+#include "expr/failure.h"
+#include "expr/number_text.h"
+#include "expr/substitution.h"
+#include "expr/text_utils.h"
+#include "expr/variable_store.h"
+#include "program_store.h"
+
+namespace plovix {
+
+namespace {
+
+bool isFree(const std::string& entry) {
+    return entry.empty() || entry == " ";
+}
+
+// The words of a line, every blank separating, up to a CR; at most 50.
+using Words = CheckedTable<std::string, 1, 50>;
+
+Words cutWords(std::string_view text) {
+    Words words;
+    int n = 1;
+    for (const char c : text) {
+        if (c == '\r') break;
+        if (c == ' ')
+            words[++n].clear();
+        else
+            words[n] += c;
+    }
+    return words;
+}
+
+bool isMissing(const std::string& word) {
+    return word.empty() || word == " ";
+}
+
+// The name of the procedure that holds the line: the nearest TO line at or above it.
+std::string enclosingProcedure(const Interpreter& ip, int line) {
+    for (int i = line;; --i) {
+        const std::string& text = ip.FileDataArray[i]; // line 0 fails: no TO line above
+        if (WhatIsThis(ip, text) == StatementKind::To)
+            return std::string(Firstpart(trimmed(std::string_view(text).substr(3))));
+    }
+}
+
+// A MAKE value: ReplaceXcorAndYcor, VarValReplacer, GlobalVariableReplacer (each result trimmed),
+// then ArithmeticEvaluator.
+double makeValue(Interpreter& ip, std::string text) {
+    text = ReplaceXcorAndYcor(ip, text);
+    text = trimmed(VarValReplacer(ip, text));
+    text = trimmed(GlobalVariableReplacer(ip, text));
+    return ArithmeticEvaluator(text);
+}
+
+} // namespace
+
+void CreateGlobalVariable(Interpreter& ip) {
+    for (int i = ProgramTable::first;; ++i) {
+        const StatementKind kind = WhatIsThis(ip, ip.FileDataArray[i]);
+        if (kind == StatementKind::To) return;
+        if (kind != StatementKind::Make) continue;
+
+        const std::string line = trimmed(ip.FileDataArray[i]);
+        const auto lastBlank = line.rfind(' ');
+        // The name runs from after "MAKE " to the last blank; "MAKE X" has no room for it.
+        if (lastBlank < 5) throw Failure("MAKE line without a value");
+        std::string valueText = line.substr(lastBlank + 1);
+        const double value = ExpressionEvaluator(paddedForm(ArithmeticEvaluator(valueText)));
+        ip.VariableArray[i] = line.substr(5, lastBlank - 5) + "=" + plainForm(value);
+    }
+}
+
+void VariableUpdate(Interpreter& ip, int CmdLine) {
+    std::string line = ip.FileDataArray[CmdLine];
+    std::string name = trimmed(GiveWord(line, 2));
+    if (name.starts_with('"')) name[0] = ':';
+    const std::string valueText = trimmed(GiveWord(line, 3));
+    const std::string value = valueText.empty() ? "0" : plainForm(makeValue(ip, valueText));
+
+    const std::string key = enclosingProcedure(ip, CmdLine) + "." + name + "=";
+    for (int slot = VariableTable::first; slot <= VariableTable::last; ++slot) {
+        std::string& entry = ip.VariableArray[slot];
+        if (entry.empty()) break;
+        if (entryMatchesKey(entry, key)) {
+            entry = key + value;
+            break;
+        }
+    }
+
+    // The global: the first that exists before a hole or the end, else that hole or the end.
+    for (int slot = VariableTable::first;; ++slot) {
+        std::string& entry = ip.VariableArray[slot]; // past 500: the store is full
+        if (isFree(entry) || isGlobalEntryFor(entry, name)) {
+            entry = name + "=" + plainForm(numericPrefix(value));
+            break;
+        }
+    }
+
+    refillVariablesList(ip);
+    SpaceRemoverFromVariableArray(ip);
+}
+
+void CreateLocalVariable(Interpreter& ip, const std::string& CmdLn) {
+    Words call = cutWords(CmdLn);
+    const std::string toLine = trimmed(ip.FileDataArray[WhereProcedure(ip, trimmed(call[1]))]);
+    const Words inputs = cutWords(std::string_view(toLine).substr(std::min<std::size_t>(2, toLine.size())));
+
+    int slot = VariableTable::first - 1;
+    for (int j = 2; !isMissing(call[j]) && !isMissing(inputs[j + 1]); ++j) {
+        std::string argument = VarValReplacer(ip, call[j]);
+        argument = GlobalVariableReplacer(ip, argument);
+        // The next free slot: a binding never lands on a live entry.
+        do
+            ++slot;
+        while (!isFree(ip.VariableArray[slot]));
+        ip.VariableArray[slot] = call[1] + "." + inputs[j + 1] + "=" + argument;
+    }
+    refillVariablesList(ip);
+}
+
+} // namespace plovix
