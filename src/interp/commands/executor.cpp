@@ -1,5 +1,5 @@
-// The command dispatcher. For now no line matches a command word, so every line runs only the
-// closing steps.
+// The command dispatcher: the line trimmed in place, then the closing steps that follow every
+// line.
 #include "commands/executor.h"
 
 #include "commands/status_caption.h"
