@@ -1,0 +1,108 @@
+// The main window: construction, start-up, showing, and the window-level event handlers.
+#include "ui/form1.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QObject>
+
+#include "expr/failure.h"
+#include "expr/number_text.h"
+#include "ui/toolkit/keycodes.h"
+
+// The pictures compiled into this static library register themselves only when asked.
+static void initAssets() {
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace plovix {
+
+namespace {
+
+constexpr int kKeyF2 = kKeyF1 + 1;
+
+// Tells the main window when its outer frame may have changed (a window manager adds the frame
+// only after the window is shown).
+class FrameWatcher : public QObject {
+public:
+    explicit FrameWatcher(Form1& form) : form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) form_.fitToFrame();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Form1& form_;
+};
+
+} // namespace
+
+Form1::Form1(Dialogs& dialogs, float screenWidth, float screenHeight, std::string appPath)
+    : dialogs_(dialogs), interp_(*this), wb_(interp_, state_, dialogs), appPath_(std::move(appPath)) {
+    initAssets();
+    startupPicture_ = Picture(QImage(":/plovix/startup.png"));
+    wb_.screenWidth = screenWidth;
+    wb_.screenHeight = screenHeight;
+    buildControlTree();
+    connectEvents();
+    Form_Load();
+    frameWatcher_ = std::make_unique<FrameWatcher>(*this);
+    window().widget()->installEventFilter(frameWatcher_.get());
+}
+
+Form1::~Form1() {
+    window().widget()->removeEventFilter(frameWatcher_.get());
+    // Children before their containers, the window last.
+    while (!controls_.empty())
+        controls_.pop_back();
+}
+
+void Form1::show() {
+    window().show();
+}
+
+void Form1::connectEvents() {
+    Workbench& w = wb_;
+    w.Form1->onDragOver = [this](Control&, float, float, int) { Form_DragOver(); };
+    w.Form1->onKeyDown = [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+    w.Image1->onClick = [this] { Image1_Click(); };
+    w.Timer2->onTick = [this] { Timer2_Timer(); };
+    w.Text3->onChange = [this] { Text3_Change(); };
+    w.Text4->onChange = [this] { Text4_Change(); };
+}
+
+void Form1::Form_DragOver() {
+    skipping([&] { window().setLeft(0); });
+    skipping([&] { window().setTop(0); });
+}
+
+void Form1::Form_KeyDown(int KeyCode, int /*Shift*/) {
+    if (KeyCode != kKeyF2) return; // back to the split screen, the focus left alone
+    skipping([&] { wb_.Picture1->setHeight(window().height() - wb_.Picture3->height()); });
+    skipping([&] { wb_.Picture3->setVisible(true); });
+    skipping([&] { wb_.Text2->setVisible(false); });
+}
+
+void Form1::Image1_Click() {
+    Form_DragOver();
+}
+
+void Form1::Timer2_Timer() {
+    // With the console panel hidden the box cannot take the focus; the timer stops all the same.
+    skipping([&] { wb_.Text1[0]->setFocus(); });
+    wb_.Timer2->setEnabled(false);
+}
+
+void Form1::Text3_Change() {
+    state_.Resolution = numericPrefix(wb_.Text3->text());
+}
+
+void Form1::Text4_Change() {
+    const double width = numericPrefix(wb_.Text4->text());
+    // A width that is no 16-bit whole number, or that the canvas refuses (0), keeps the old one.
+    if (width > 0) skipping([&] { wb_.canvas->setDrawWidth(toWhole16(width)); });
+}
+
+} // namespace plovix

@@ -1,0 +1,103 @@
+// The main window `Form1`: owns the shared state and the control tree, runs start-up, implements
+// the language's window interface, and handles the window-level events.
+#pragma once
+
+#include <QTime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/drawing_state.h"
+#include "commands/workbench.h"
+#include "expr/host.h"
+#include "program/interpreter.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/picture.h"
+
+class QObject;
+
+namespace plovix {
+
+class Form1 : public Host {
+public:
+    // Builds the window over a screen of screenWidth x screenHeight twips and runs its load event
+    // (`Form_Load`). appPath is the program's own folder; dialogs are real or scripted.
+    Form1(Dialogs& dialogs, float screenWidth, float screenHeight, std::string appPath);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Shows the window; the focus timer then puts the cursor into the first command box.
+    void show();
+
+    Window& window() { return *wb_.Form1; }
+    Workbench& workbench() { return wb_; }
+    Interpreter& interpreter() { return interp_; }
+    DrawingState& drawingState() { return state_; }
+    Dialogs& dialogs() { return dialogs_; }
+
+    // The time of day that the clock reads; the system clock unless a script fixes it.
+    std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
+
+    // Host
+    double turtleX() const override { return state_.TurtleX; }
+    double turtleY() const override { return state_.TurtleY; }
+    double resolution() const override { return state_.Resolution; }
+    double windowWidth() const override;
+    double windowHeight() const override;
+    MsgAnswer messageBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
+                         const std::string& title) override;
+    std::string editorText() const override;
+    void setEditorText(const std::string& text) override;
+    void setList1(const std::vector<std::string>& rows) override;
+    void setList2(const std::vector<std::string>& rows) override;
+    void setList3(const std::vector<std::string>& rows) override;
+    void setLabel17(const std::string& text) override;
+    void setLabel18(const std::string& text) override;
+    void setLabel19(const std::string& text) override;
+    void addHistoryRow(const std::string& row) override;
+    std::string nativePath(const std::string& userPath) const override;
+    void execute(std::string& commandLine) override;
+    bool pollStop() override;
+
+    // Start-up (start_up.cpp).
+    void Form_Load();
+    void DefaultValue();
+    void InitialGraphicsScreen();
+
+    // Window-level events.
+    void Form_DragOver();
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Image1_Click();
+    void Timer2_Timer();
+    // The Diagnosis panel's settings boxes, whose changes start-up runs.
+    void Text3_Change();
+    void Text4_Change();
+
+    // The space that the window's frame takes below the console panel and the editor: the outer
+    // height less the height of the window's own surface, in twips.
+    float frameAllowance() const;
+    // Places the console panel and the editor again when the frame has changed since start-up
+    // placed them (a window manager adds it only once the window is shown).
+    void fitToFrame();
+
+private:
+    // control_tree.cpp
+    void buildControlTree();
+    template <class T, class... Args> T& make(Args&&... args);
+    void connectEvents();
+
+    Dialogs& dialogs_;
+    DrawingState state_;
+    Interpreter interp_;
+    Workbench wb_;
+    std::vector<std::unique_ptr<Control>> controls_; // in creation order: containers first
+    std::unique_ptr<CommonDialog> commonDialog_;
+    std::unique_ptr<QObject> frameWatcher_;
+    std::string appPath_;
+    Picture startupPicture_;
+    float allowanceUsed_ = 0; // the frame allowance that the layout was made with
+};
+
+} // namespace plovix
