@@ -71,6 +71,13 @@ void Form1::connectEvents() {
     w.Timer2->onTick = [this] { Timer2_Timer(); };
     w.Text3->onChange = [this] { Text3_Change(); };
     w.Text4->onChange = [this] { Text4_Change(); };
+    for (int i = 0; i < 5; ++i)
+        w.Text1[static_cast<std::size_t>(i)]->onKeyDown = [this, i](int keyCode, int shift) {
+            Text1_KeyDown(i, keyCode, shift);
+        };
+    w.List4->onKeyDown = [this](int keyCode, int shift) { List4_KeyDown(keyCode, shift); };
+    w.Picture1->onKeyDown = [this](int keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
+    w.Picture1->onClick = [this] { Picture1_Click(); };
 }
 
 void Form1::Form_DragOver() {

@@ -75,6 +75,12 @@ public:
     void Text3_Change();
     void Text4_Change();
 
+    // The console (console.cpp).
+    void Text1_KeyDown(int Index, int KeyCode, int Shift);
+    void List4_KeyDown(int KeyCode, int Shift);
+    void Picture1_KeyDown(int KeyCode, int Shift);
+    void Picture1_Click();
+
     // The space that the window's frame takes below the console panel and the editor: the outer
     // height less the height of the window's own surface, in twips.
     float frameAllowance() const;
@@ -87,6 +93,12 @@ private:
     void buildControlTree();
     template <class T, class... Args> T& make(Args&&... args);
     void connectEvents();
+    // console.cpp: a fixed line for the dispatcher, the keys shared by the console's controls,
+    // the load dialog, and a typed line run to its end.
+    void runCommand(const char* line);
+    void layoutKeys(int KeyCode);
+    void loadDialog();
+    void runTypedLine(std::string& line);
 
     Dialogs& dialogs_;
     DrawingState state_;
