@@ -1,21 +1,18 @@
 // The command console: the command boxes' keys (Enter runs the typed line), the history list's and
 // the canvas's keys, the canvas click, and the load dialog that all key handlers share.
+#include "ui/console.h"
+
 #include "commands/executor.h"
 #include "expr/failure.h"
 #include "expr/number_text.h"
 #include "expr/text_utils.h"
 #include "program/typed_line_runner.h"
 #include "ui/form1.h"
-#include "ui/toolkit/keycodes.h"
 
 namespace plovix {
 
 namespace {
 
-constexpr int kKeyF2 = kKeyF1 + 1;
-constexpr int kKeyF3 = kKeyF1 + 2;
-constexpr int kKeyF4 = kKeyF1 + 3;
-constexpr int kKeyF9 = kKeyF1 + 8;
 constexpr int kLastBox = 4;
 
 } // namespace
@@ -26,6 +23,7 @@ void Form1::runCommand(const char* line) {
 }
 
 void Form1::runTypedLine(std::string& line) {
+    const RunGuard::Scope running(runGuard_);
     skipping([&] { ComplexExecutor(interp_, line); });
 }
 
@@ -37,11 +35,11 @@ void Form1::loadDialog() {
 }
 
 void Form1::layoutKeys(int KeyCode) {
-    if (KeyCode == kKeyF1) runCommand("EDIT");
-    if (KeyCode == kKeyF2) runCommand("SS");
-    if (KeyCode == kKeyF3) runCommand("TS");
-    if (KeyCode == kKeyF4) runCommand("FS");
-    if (KeyCode == kKeyF9) loadDialog();
+    if (KeyCode == fkey::F1) runCommand("EDIT");
+    if (KeyCode == fkey::F2) runCommand("SS");
+    if (KeyCode == fkey::F3) runCommand("TS");
+    if (KeyCode == fkey::F4) runCommand("FS");
+    if (KeyCode == fkey::F9) loadDialog();
 }
 
 void Form1::Text1_KeyDown(int Index, int KeyCode, int /*Shift*/) {
@@ -77,14 +75,14 @@ void Form1::List4_KeyDown(int KeyCode, int /*Shift*/) {
 }
 
 void Form1::Picture1_KeyDown(int KeyCode, int /*Shift*/) {
-    if (KeyCode == kKeyF1) runCommand("EDIT");
-    if (KeyCode == kKeyF2) {
+    if (KeyCode == fkey::F1) runCommand("EDIT");
+    if (KeyCode == fkey::F2) {
         // The window's own return to the split screen, then the cursor into the first box.
-        Form_KeyDown(kKeyF2, 0);
+        Form_KeyDown(fkey::F2, 0);
         skipping([&] { wb_.Text1[0]->setFocus(); });
     }
-    if (KeyCode == kKeyF3) runCommand("TS");
-    if (KeyCode == kKeyF9) loadDialog();
+    if (KeyCode == fkey::F3) runCommand("TS");
+    if (KeyCode == fkey::F9) loadDialog();
 }
 
 void Form1::Picture1_Click() {

@@ -40,12 +40,14 @@ private:
 } // namespace
 
 Form1::Form1(Dialogs& dialogs, float screenWidth, float screenHeight, std::string appPath)
-    : dialogs_(dialogs), interp_(*this), wb_(interp_, state_, dialogs), appPath_(std::move(appPath)) {
+    : dialogs_(dialogs), guardedDialogs_(dialogs, runGuard_), interp_(*this),
+      wb_(interp_, state_, guardedDialogs_), appPath_(std::move(appPath)) {
     initAssets();
     startupPicture_ = Picture(QImage(":/plovix/startup.png"));
     wb_.screenWidth = screenWidth;
     wb_.screenHeight = screenHeight;
     buildControlTree();
+    runGuard_.setWindow(window().widget());
     connectEvents();
     Form_Load();
     frameWatcher_ = std::make_unique<FrameWatcher>(*this);
@@ -78,6 +80,7 @@ void Form1::connectEvents() {
     w.List4->onKeyDown = [this](int keyCode, int shift) { List4_KeyDown(keyCode, shift); };
     w.Picture1->onKeyDown = [this](int keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
     w.Picture1->onClick = [this] { Picture1_Click(); };
+    w.Text2->onKeyDown = [this](int keyCode, int shift) { Text2_KeyDown(keyCode, shift); };
 }
 
 void Form1::Form_DragOver() {

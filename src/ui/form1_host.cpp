@@ -74,7 +74,7 @@ void Form1::execute(std::string& commandLine) {
 }
 
 bool Form1::pollStop() {
-    return false;
+    return runGuard_.poll();
 }
 
 } // namespace plovix

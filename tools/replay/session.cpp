@@ -148,6 +148,11 @@ void Session::act(const std::string& action, const std::string& rest) {
         const QTime time = QTime::fromString(QString::fromStdString(words[0].text), "HH:mm:ss");
         if (!time.isValid()) throw ScriptError("not a time of day: " + words[0].text);
         form_.timeOfDay = [time] { return time; };
+    } else if (action == "stop-after") {
+        expectWords(words, 1, "stop-after N");
+        const int lines = parseWhole(words[0]);
+        if (lines < 1) throw ScriptError("usage: stop-after N (N from 1)");
+        form_.runGuard().pressEscAtPoll(lines);
     } else if (action == "answer") {
         dialogs_.queueAnswer(parseAnswer(words));
     } else if (action == "dump") {
