@@ -52,6 +52,7 @@ void RunGuard::begin() {
 
 void RunGuard::end() {
     if (--depth_ > 0) return;
+    catchUp();
     std::vector<HeldEvent> held = std::move(held_);
     held_.clear();
     // After Esc what was typed or clicked meanwhile goes with it; otherwise it arrives now, in order.
@@ -80,7 +81,28 @@ void RunGuard::pause(std::int32_t milliseconds) {
     }
 }
 
+void RunGuard::showLater(const void* key, std::function<void()> show) {
+    if (!running()) {
+        show();
+        return;
+    }
+    const auto same =
+        std::find_if(shows_.begin(), shows_.end(), [&](const auto& s) { return s.first == key; });
+    if (same != shows_.end())
+        same->second = std::move(show);
+    else
+        shows_.emplace_back(key, std::move(show));
+}
+
+void RunGuard::catchUp() {
+    std::vector<std::pair<const void*, std::function<void()>>> shows = std::move(shows_);
+    shows_.clear();
+    for (auto& [key, show] : shows)
+        show();
+}
+
 void RunGuard::pump() {
+    catchUp();
     lastPump_ = std::chrono::steady_clock::now();
     const bool outer = pumping_;
     pumping_ = true;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,13 @@ public:
     // WAIT's pause: the window stays painted and Esc is read; Esc ends the pause at once.
     void pause(std::int32_t milliseconds);
 
+    // Shows something on the window now, or, while a line runs, at the window's next catch-up
+    // (the next repaint, dialog or the line's end); a later call with the same key replaces it. A
+    // read-out refilled thousands of times by a loop is so rebuilt only as often as it can be seen.
+    void showLater(const void* key, std::function<void()> show);
+    // Shows what waits for the next catch-up.
+    void catchUp();
+
     // A scripted Esc for replay: pressed at the n-th poll of the next line (n from 1).
     void pressEscAtPoll(int n) { escAtPoll_ = n; }
 
@@ -75,6 +83,7 @@ private:
     int escAtPoll_ = 0;
     std::chrono::steady_clock::time_point lastPump_{};
     std::vector<HeldEvent> held_;
+    std::vector<std::pair<const void*, std::function<void()>>> shows_;
 };
 
 // The window's dialogs with WAIT's pause through the guard. Only the real dialogs pause so;
@@ -83,15 +92,19 @@ class GuardedDialogs : public Dialogs {
 public:
     GuardedDialogs(Dialogs& inner, RunGuard& guard);
 
+    // The window behind a dialog shows what the line has done so far.
     MsgAnswer messageBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override {
+        guard_.catchUp();
         return inner_.messageBox(prompt, buttons, icon, title);
     }
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
+        guard_.catchUp();
         return inner_.inputBox(prompt, title, defaultText);
     }
     std::string fileDialog(FileDialogKind kind, const std::string& title) override {
+        guard_.catchUp();
         return inner_.fileDialog(kind, title);
     }
     void beep() override { inner_.beep(); }

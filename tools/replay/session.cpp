@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +59,7 @@ void Session::print(const std::string& line) {
 void Session::play(const std::string& line) {
     print("> " + line);
     const auto [action, rest] = splitAction(line);
+    const auto started = std::chrono::steady_clock::now();
     try {
         act(action, rest);
     } catch (const ActionError& e) {
@@ -67,6 +69,10 @@ void Session::play(const std::string& line) {
     }
     out_.flush();
     QApplication::processEvents();
+    if (timing_ != nullptr) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+        *timing_ << took.count() << '\t' << line << std::endl;
+    }
 }
 
 void Session::finish() {
