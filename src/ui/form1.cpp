@@ -40,12 +40,14 @@ private:
 } // namespace
 
 Form1::Form1(Dialogs& dialogs, float screenWidth, float screenHeight, std::string appPath)
-    : dialogs_(dialogs), interp_(*this), wb_(interp_, state_, dialogs), appPath_(std::move(appPath)) {
+    : dialogs_(dialogs), guardedDialogs_(dialogs, runGuard_), interp_(*this),
+      wb_(interp_, state_, guardedDialogs_), appPath_(std::move(appPath)) {
     initAssets();
     startupPicture_ = Picture(QImage(":/plovix/startup.png"));
     wb_.screenWidth = screenWidth;
     wb_.screenHeight = screenHeight;
     buildControlTree();
+    runGuard_.setWindow(window().widget());
     connectEvents();
     Form_Load();
     frameWatcher_ = std::make_unique<FrameWatcher>(*this);
@@ -71,6 +73,14 @@ void Form1::connectEvents() {
     w.Timer2->onTick = [this] { Timer2_Timer(); };
     w.Text3->onChange = [this] { Text3_Change(); };
     w.Text4->onChange = [this] { Text4_Change(); };
+    for (int i = 0; i < 5; ++i)
+        w.Text1[static_cast<std::size_t>(i)]->onKeyDown = [this, i](int keyCode, int shift) {
+            Text1_KeyDown(i, keyCode, shift);
+        };
+    w.List4->onKeyDown = [this](int keyCode, int shift) { List4_KeyDown(keyCode, shift); };
+    w.Picture1->onKeyDown = [this](int keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
+    w.Picture1->onClick = [this] { Picture1_Click(); };
+    w.Text2->onKeyDown = [this](int keyCode, int shift) { Text2_KeyDown(keyCode, shift); };
 }
 
 void Form1::Form_DragOver() {

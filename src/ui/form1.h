@@ -12,6 +12,7 @@
 #include "commands/workbench.h"
 #include "expr/host.h"
 #include "program/interpreter.h"
+#include "ui/run_guard.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/picture.h"
 
@@ -36,6 +37,8 @@ public:
     Interpreter& interpreter() { return interp_; }
     DrawingState& drawingState() { return state_; }
     Dialogs& dialogs() { return dialogs_; }
+    // Repaints and Esc while a typed line runs.
+    RunGuard& runGuard() { return runGuard_; }
 
     // The time of day that the clock reads; the system clock unless a script fixes it.
     std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
@@ -75,6 +78,14 @@ public:
     void Text3_Change();
     void Text4_Change();
 
+    // The console (console.cpp).
+    void Text1_KeyDown(int Index, int KeyCode, int Shift);
+    void List4_KeyDown(int KeyCode, int Shift);
+    void Picture1_KeyDown(int KeyCode, int Shift);
+    void Picture1_Click();
+    // The program editor (editor.cpp).
+    void Text2_KeyDown(int KeyCode, int Shift);
+
     // The space that the window's frame takes below the console panel and the editor: the outer
     // height less the height of the window's own surface, in twips.
     float frameAllowance() const;
@@ -87,8 +98,19 @@ private:
     void buildControlTree();
     template <class T, class... Args> T& make(Args&&... args);
     void connectEvents();
+    // console.cpp: a fixed line for the dispatcher, the keys shared by the console's controls,
+    // the load dialog, and a typed line run to its end.
+    void runCommand(const char* line);
+    void layoutKeys(int KeyCode);
+    void loadDialog();
+    void runTypedLine(std::string& line);
+    // editor.cpp: F2's re-reading of the program and F10's save as.
+    void rereadProgram();
+    void saveProgramAs();
 
     Dialogs& dialogs_;
+    RunGuard runGuard_;
+    GuardedDialogs guardedDialogs_; // what the commands use: WAIT pauses through the guard
     DrawingState state_;
     Interpreter interp_;
     Workbench wb_;

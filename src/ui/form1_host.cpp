@@ -26,7 +26,7 @@ double Form1::windowHeight() const {
 
 MsgAnswer Form1::messageBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                             const std::string& title) {
-    return dialogs_.messageBox(prompt, buttons, icon, title.empty() ? kApplicationTitle : title);
+    return guardedDialogs_.messageBox(prompt, buttons, icon, title.empty() ? kApplicationTitle : title);
 }
 
 std::string Form1::editorText() const {
@@ -38,15 +38,15 @@ void Form1::setEditorText(const std::string& text) {
 }
 
 void Form1::setList1(const std::vector<std::string>& rows) {
-    fillList(*wb_.List1, rows);
+    runGuard_.showLater(wb_.List1, [this, rows] { fillList(*wb_.List1, rows); });
 }
 
 void Form1::setList2(const std::vector<std::string>& rows) {
-    fillList(*wb_.List2, rows);
+    runGuard_.showLater(wb_.List2, [this, rows] { fillList(*wb_.List2, rows); });
 }
 
 void Form1::setList3(const std::vector<std::string>& rows) {
-    fillList(*wb_.List3, rows);
+    runGuard_.showLater(wb_.List3, [this, rows] { fillList(*wb_.List3, rows); });
 }
 
 void Form1::setLabel17(const std::string& text) {
@@ -74,7 +74,7 @@ void Form1::execute(std::string& commandLine) {
 }
 
 bool Form1::pollStop() {
-    return false;
+    return runGuard_.poll();
 }
 
 } // namespace plovix

@@ -1,4 +1,4 @@
-// plovix-replay [--app-dir DIR] SCRIPT: plays a script of user actions against the real main
+// plovix-replay [--app-dir DIR] [--timing] SCRIPT: plays a script of user actions against the real main
 // window on Qt's offscreen platform and prints the transcript.
 #include <QApplication>
 #include <QDir>
@@ -17,7 +17,10 @@ constexpr int kUnreadable = 2;
 constexpr int kDefaultWidth = 1024, kDefaultHeight = 768;
 
 int usage() {
-    std::cerr << "usage: plovix-replay [--app-dir DIR] SCRIPT\n";
+    std::cerr << "usage: plovix-replay [--app-dir DIR] [--timing] SCRIPT\n"
+                 "  --timing  writes each action's time in milliseconds and the action to standard error\n"
+                 "  besides the actions of REPLAY.md: stop-after N presses Esc after the N-th program line\n"
+                 "            of the next typed line (if it gets that far)\n";
     return kUnreadable;
 }
 
@@ -39,10 +42,13 @@ int main(int argc, char** argv) {
     using namespace plovix;
     std::string appDir = ".";
     std::string scriptPath;
+    bool timing = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--app-dir" && i + 1 < argc)
             appDir = argv[++i];
+        else if (arg == "--timing")
+            timing = true;
         else if (scriptPath.empty() && arg.rfind("--", 0) != 0)
             scriptPath = arg;
         else
@@ -84,6 +90,7 @@ int main(int argc, char** argv) {
     dialogs.onRecord = [](const std::string& line) { std::cout << line << '\n'; };
     Form1 form(dialogs, pixelsToTwips(width), pixelsToTwips(height), appDir);
     replay::Session session(form, dialogs, std::cout);
+    if (timing) session.timeActionsTo(std::cerr);
     form.window().onEnd = [&] {
         std::cout << "end\n";
         session.finish();

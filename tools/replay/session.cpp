@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +59,7 @@ void Session::print(const std::string& line) {
 void Session::play(const std::string& line) {
     print("> " + line);
     const auto [action, rest] = splitAction(line);
+    const auto started = std::chrono::steady_clock::now();
     try {
         act(action, rest);
     } catch (const ActionError& e) {
@@ -67,6 +69,10 @@ void Session::play(const std::string& line) {
     }
     out_.flush();
     QApplication::processEvents();
+    if (timing_ != nullptr) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+        *timing_ << took.count() << '\t' << line << std::endl;
+    }
 }
 
 void Session::finish() {
@@ -148,6 +154,11 @@ void Session::act(const std::string& action, const std::string& rest) {
         const QTime time = QTime::fromString(QString::fromStdString(words[0].text), "HH:mm:ss");
         if (!time.isValid()) throw ScriptError("not a time of day: " + words[0].text);
         form_.timeOfDay = [time] { return time; };
+    } else if (action == "stop-after") {
+        expectWords(words, 1, "stop-after N");
+        const int lines = parseWhole(words[0]);
+        if (lines < 1) throw ScriptError("usage: stop-after N (N from 1)");
+        form_.runGuard().pressEscAtPoll(lines);
     } else if (action == "answer") {
         dialogs_.queueAnswer(parseAnswer(words));
     } else if (action == "dump") {

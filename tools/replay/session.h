@@ -19,6 +19,8 @@ public:
     // Echoes and plays one script line (neither empty nor a comment). Throws ScriptError for a
     // line that cannot be read; an action that cannot be done writes "error: ..." instead.
     void play(const std::string& line);
+    // Writes each action's time (milliseconds, a tab, the line) to `out` as well.
+    void timeActionsTo(std::ostream& out) { timing_ = &out; }
     // Reports the answers that no dialog took.
     void finish();
 
@@ -34,6 +36,7 @@ private:
     Form1& form_;
     ScriptedDialogs& dialogs_;
     std::ostream& out_;
+    std::ostream* timing_ = nullptr;
 };
 
 } // namespace plovix::replay

@@ -27,7 +27,7 @@ protected:
         painter.drawImage(event->rect(), box_.canvas_.image(), event->rect());
         box_.paintChildren(painter);
         box_.lastPaint_ = std::chrono::steady_clock::now();
-        box_.pending_ = QRegion();
+        box_.pending_ = QRect();
     }
     void resizeEvent(QResizeEvent*) override { box_.canvas_.resize(size()); }
     void keyPressEvent(QKeyEvent* event) override {
@@ -88,8 +88,10 @@ void PictureBox::applyGeometry() {
 }
 
 void PictureBox::repaintRect(const QRect& pixels) {
-    pending_ += pixels;
-    if (widget() != nullptr) widget()->update(pixels);
+    // One rectangle around every change since the last paint: many small changes between two
+    // frames (a long drawing) stay as cheap to note as one.
+    pending_ |= pixels;
+    if (widget() != nullptr) widget()->update(pending_);
 }
 
 void PictureBox::flushRepaint() {

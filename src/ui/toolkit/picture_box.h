@@ -2,7 +2,7 @@
 // itself when pressed.
 #pragma once
 
-#include <QRegion>
+#include <QRect>
 #include <chrono>
 
 #include "ui/toolkit/canvas.h"
@@ -42,7 +42,7 @@ private:
     friend class PictureBoxWidget;
     Canvas canvas_;
     bool dragsItself_ = false;
-    QRegion pending_;
+    QRect pending_;
     std::chrono::steady_clock::time_point lastPaint_{};
 };
 

@@ -1,0 +1,67 @@
+// The input chain as the dispatcher runs it, step by step, and the messages and moves that the
+// command families share.
+#include "commands/command_call.h"
+
+#include <cmath>
+#include <limits>
+
+#include "commands/command_values.h"
+#include "expr/evaluator.h"
+#include "expr/failure.h"
+#include "expr/substitution.h"
+#include "expr/text_utils.h"
+
+namespace plovix {
+
+void substituteInput(Workbench& wb, std::string& text) {
+    Runtime& rt = wb.interp;
+    skipping([&] { text = ReplaceXcorAndYcor(rt, text); });
+    skipping([&] { text = VarValReplacer(rt, text); });
+    skipping([&] { text = GlobalVariableReplacer(rt, text); });
+}
+
+double evaluateText(std::string& text) {
+    double value = 0;
+    skipping([&] { value = ArithmeticEvaluator(text); });
+    return value;
+}
+
+double evaluateInput(Workbench& wb, std::string& text) {
+    substituteInput(wb, text);
+    return evaluateText(text);
+}
+
+void evaluateArguments(CommandCall& call) {
+    call.value = evaluateInput(call.wb, call.Arguments);
+}
+
+double evaluateWord(CommandCall& call, int n) {
+    std::string word;
+    skipping([&] { word = GiveWord(call.Arguments, n); });
+    return evaluateInput(call.wb, word);
+}
+
+void showMessage(Workbench& wb, const std::string& prompt, MsgButtons buttons, MsgIcon icon,
+                 const std::string& title) {
+    wb.dialogs.messageBox(prompt, buttons, icon, title);
+}
+
+void paramiterMissing(CommandCall& call, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    showMessage(call.wb, "Required Paramiter Missing After " + call.FirstWord, buttons, icon, title);
+}
+
+void fenceRefusal(Workbench& wb) {
+    showMessage(wb, "The Plovix Turtle can not move outside of the Fence");
+}
+
+bool singleAtMost(double v, float bound) {
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+    return static_cast<float>(v) <= bound;
+}
+
+void drawTrack(Workbench& wb, double x1, double y1, double x2, double y2) {
+    if (wb.state.PenState == 2) return;
+    wb.canvas->line(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2));
+}
+
+} // namespace plovix

@@ -1,0 +1,94 @@
+// Pen state and drawing attributes: whether the pen draws, lifts or erases, and the canvas's
+// drawing mode, line width, text size, fill colour and fill style. The canvas refuses values
+// outside its ranges, which leaves the attribute as it was.
+#include "commands/pen_attributes.h"
+
+#include "commands/command_values.h"
+#include "expr/failure.h"
+#include "expr/number_text.h"
+
+namespace plovix {
+
+namespace {
+
+constexpr std::uint8_t kPenDown = 1, kPenUp = 2, kPenErase = 3;
+
+// Evaluates the one input; when it is missing after substitution, the command's message (Abort,
+// Retry and Ignore) and false.
+bool requiredInput(CommandCall& call) {
+    evaluateArguments(call);
+    if (!isMissing(call.Arguments)) return true;
+    paramiterMissing(call, MsgButtons::AbortRetryIgnore);
+    return false;
+}
+
+void penInPenColour(CommandCall& call) {
+    call.st.PenState = kPenDown;
+    skipping([&] { call.wb.canvas->setForeColor(colorFromNumber(call.st.PenColor)); });
+}
+
+} // namespace
+
+void showPen(CommandCall& call) {
+    const char* text = nullptr;
+    switch (call.st.PenState) {
+    case kPenDown:
+        text = "Pen Down";
+        break;
+    case kPenUp:
+        text = "Pen Up";
+        break;
+    case kPenErase:
+        text = "Pen Erase";
+        break;
+    default:
+        return;
+    }
+    showMessage(call.wb, text, MsgButtons::OK, MsgIcon::Information);
+}
+
+void penUp(CommandCall& call) {
+    call.st.PenState = kPenUp;
+}
+
+void penDown(CommandCall& call) {
+    penInPenColour(call);
+}
+
+void penErase(CommandCall& call) {
+    call.st.PenState = kPenErase;
+    Canvas& canvas = *call.wb.canvas;
+    canvas.setForeColor(canvas.backColor());
+}
+
+void penReverse(CommandCall& call) {
+    if (call.st.PenState == kPenUp)
+        penInPenColour(call);
+    else if (call.st.PenState == kPenDown)
+        call.st.PenState = kPenUp;
+}
+
+void setDrawMode(CommandCall& call) {
+    if (requiredInput(call)) skipping([&] { call.wb.canvas->setDrawMode(toWhole16(call.value)); });
+}
+
+void setLineWidth(CommandCall& call) {
+    if (requiredInput(call)) skipping([&] { call.wb.canvas->setDrawWidth(toWhole16(call.value)); });
+}
+
+void setTextSize(CommandCall& call) {
+    // A fraction of a point is passed on as it is.
+    if (requiredInput(call)) skipping([&] { call.wb.canvas->setFontSize(toSingle(call.value)); });
+}
+
+void setFill(CommandCall& call) {
+    evaluateArguments(call);
+    skipping([&] { call.wb.canvas->setFillColor(colorFromNumber(remainderOf(toWhole32(call.value), 16))); });
+}
+
+void setFillStyle(CommandCall& call) {
+    evaluateArguments(call);
+    skipping([&] { call.wb.canvas->setFillStyle(remainderOf(toWhole32(call.value), 8)); });
+}
+
+} // namespace plovix

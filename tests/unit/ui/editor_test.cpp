@@ -1,0 +1,44 @@
+// The editor's F2 at the limits of the program store: a program too long to read keeps the editor's
+// text, leaves nothing half-read to run, and tells the user.
+#include "form_fixture.h"
+
+namespace plovix::test {
+namespace {
+
+constexpr int kF2 = 113;
+
+std::string lines(int count, const std::string& line) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line + "\r\n";
+    return text;
+}
+
+TEST_F(FormTest, ProgramTooLongForTheStoreIsNotHalfRead) {
+    form.interpreter().FileDataArray[1] = "TO OLD";
+    form.interpreter().FileDataArray[2] = "END";
+    // 2500 short lines: within the editor's 32767 characters, beyond the store's 1999 lines.
+    const std::string text = lines(2500, "fd 1");
+    wb.Text2->setText(text);
+    form.Text2_KeyDown(kF2, 0);
+    EXPECT_EQ(form.interpreter().FileDataArray[1], "");
+    EXPECT_TRUE(wb.List1->rows().empty());
+    EXPECT_TRUE(wb.List3->rows().empty());
+    EXPECT_EQ(wb.Text2->text(), lines(2500, "FD 1"));
+    EXPECT_EQ(dialogs.record(),
+              std::vector<std::string>{
+                  "msgbox \"Plovix\" OK critical \"Unable to Load Program From Editor\" -> OK"});
+    EXPECT_TRUE(wb.Picture3->visible()); // the split screen came first
+}
+
+TEST_F(FormTest, ProgramTooLongForTheEditorKeepsItsTextInCapitals) {
+    const std::string text = lines(7000, "fd 10");
+    wb.Text2->setText(text);
+    form.Text2_KeyDown(kF2, 0);
+    EXPECT_EQ(wb.Text2->text(), lines(7000, "FD 10")); // too long to normalise, not lost
+    EXPECT_EQ(form.interpreter().FileDataArray[1], "");
+    EXPECT_EQ(dialogs.record().size(), 1U);
+}
+
+} // namespace
+} // namespace plovix::test
