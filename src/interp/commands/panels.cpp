@@ -23,23 +23,42 @@ void showFigure(Workbench& wb, bool visible) {
         setVisible(*side, visible);
 }
 
+void showDiagnosis(CommandCall& call) {
+    setVisible(*call.wb.Frame1, true);
+}
+
+void showPalette(CommandCall& call) {
+    // At the place and size it last had.
+    setVisible(*call.wb.Picture2, true);
+}
+
+void showGrid(CommandCall& call) {
+    showAxes(call.wb, true);
+}
+
+void startClock(CommandCall& call) {
+    call.wb.Timer4->setEnabled(true);
+}
+
+// The clock would overwrite the details within a second: it stops.
+void showDetails(CommandCall& call) {
+    call.wb.Timer4->setEnabled(false);
+    call.st.DetailsOn = true;
+}
+
 struct SubWord {
     std::string_view word;
-    void (*run)(CommandCall&);
+    CommandHandler run;
 };
 
-const std::array<SubWord, 10> kSubWords = {{
-    {"DIA", [](CommandCall& c) { setVisible(*c.wb.Frame1, true); }},
-    {"DIAGNOSIS", [](CommandCall& c) { setVisible(*c.wb.Frame1, true); }},
-    {"PAL", [](CommandCall& c) { setVisible(*c.wb.Picture2, true); }},
-    {"PALLETE", [](CommandCall& c) { setVisible(*c.wb.Picture2, true); }},
-    {"GRID", [](CommandCall& c) { showAxes(c.wb, true); }},
-    {"TIME", [](CommandCall& c) { c.wb.Timer4->setEnabled(true); }},
-    {"DETAILS",
-     [](CommandCall& c) {
-         c.wb.Timer4->setEnabled(false);
-         c.st.DetailsOn = true;
-     }},
+constexpr std::array<SubWord, 10> kSubWords = {{
+    {"DIA", showDiagnosis},
+    {"DIAGNOSIS", showDiagnosis},
+    {"PAL", showPalette},
+    {"PALLETE", showPalette},
+    {"GRID", showGrid},
+    {"TIME", startClock},
+    {"DETAILS", showDetails},
     {"PROCEDURE", showProcedures},
     {"DEVELOPER", showDevelopers},
     {"DEVELOPERS", showDevelopers},

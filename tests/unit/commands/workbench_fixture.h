@@ -9,9 +9,25 @@
 
 namespace plovix::test {
 
+// The window interface over the fixture's own drawing state and window, as the main window's is:
+// XCOR and YCOR inside expressions read what the commands change.
+class WorkbenchHost : public FakeHost {
+public:
+    const DrawingState* state = nullptr;
+    const Window* window = nullptr;
+
+    double turtleX() const override { return state->TurtleX; }
+    double turtleY() const override { return state->TurtleY; }
+    double resolution() const override { return state->Resolution; }
+    double windowWidth() const override { return window->width(); }
+    double windowHeight() const override { return window->height(); }
+};
+
 class WorkbenchTest : public testing::Test {
 protected:
     WorkbenchTest() {
+        host.state = &state;
+        host.window = &window;
         window.move(0, 0, 15360, 11520);
         wb.Form1 = &window;
         wb.Picture1 = &canvas;
@@ -27,7 +43,7 @@ protected:
         state.TurtleY = 5760;
     }
 
-    FakeHost host;
+    WorkbenchHost host;
     Interpreter interp{host};
     DrawingState state;
     ScriptedDialogs dialogs;
