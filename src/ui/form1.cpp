@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QObject>
+#include <QThreadPool>
 
 #include "expr/failure.h"
 #include "expr/number_text.h"
@@ -43,6 +44,9 @@ Form1::Form1(Dialogs& dialogs, float screenWidth, float screenHeight, std::strin
     : dialogs_(dialogs), guardedDialogs_(dialogs, runGuard_), interp_(*this),
       wb_(interp_, state_, guardedDialogs_), appPath_(std::move(appPath)) {
     initAssets();
+    // Qt's raster engine hands fills of a few dozen rows to the global thread pool; for the small
+    // shapes that the canvas draws line by line, waking threads costs far more than filling.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     startupPicture_ = Picture(QImage(":/plovix/startup.png"));
     wb_.screenWidth = screenWidth;
     wb_.screenHeight = screenHeight;

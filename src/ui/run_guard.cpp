@@ -18,12 +18,13 @@ bool isMove(QEvent::Type type) {
     return type == QEvent::MouseMove || type == QEvent::HoverMove || type == QEvent::TabletMove;
 }
 
-// Input that must wait for the line to end: keys, the mouse, wheel, touch and tablet, shortcuts,
-// and a request to close the window.
+// Input that must wait for the line to end: keys and composed text, the mouse, wheel, touch and
+// tablet, shortcuts, and a request to close the window.
 bool isHeldInput(const QEvent& event) {
     const QEvent::Type type = event.type();
     if (type == QEvent::ShortcutOverride) return false; // only asks, changes nothing
-    return event.isInputEvent() || type == QEvent::Shortcut || type == QEvent::Close;
+    return event.isInputEvent() || type == QEvent::InputMethod || type == QEvent::Shortcut ||
+           type == QEvent::Close;
 }
 
 } // namespace

@@ -34,6 +34,15 @@ std::string numberText(double x, Layout layout) {
     if (!std::isfinite(x)) throw Failure("number beyond double precision");
     const char* sign = layout == Layout::Padded ? " " : "";
     if (x == 0) return std::string(sign) + "0";
+    // Whole numbers of at most 15 digits (line numbers, counters) are exactly their digits.
+    if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+        std::array<char, 24> whole{};
+        const auto end =
+            std::to_chars(whole.data(), whole.data() + whole.size(), static_cast<std::int64_t>(x)).ptr;
+        std::string out = x < 0 ? "" : sign;
+        out.append(whole.data(), end);
+        return out;
+    }
 
     // "d.dddddddddddddde+XX": correctly rounded to 15 digits, halves to even.
     std::array<char, 32> buf{};
