@@ -63,9 +63,8 @@ std::string resolvePath(const std::string& userPath) {
 }
 
 QString fontFamily(const std::string& windowsName) {
-    if (equalsIgnoringCase(windowsName, "Arial")) return QStringLiteral("Liberation Sans");
-    if (equalsIgnoringCase(windowsName, "MS Sans Serif"))
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (equalsIgnoringCase(windowsName, "Arial") || equalsIgnoringCase(windowsName, "MS Sans Serif"))
+        return QStringLiteral("Liberation Sans");
     return QString::fromStdString(windowsName);
 }
 
