@@ -1,7 +1,6 @@
 // Windows-style paths on this file system, and the fonts that stand for Windows fonts.
 #include "ui/toolkit/paths.h"
 
-#include <QFontDatabase>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
