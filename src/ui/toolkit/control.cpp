@@ -128,7 +128,24 @@ void Control::applyGeometry() {
 
 void Control::setVisible(bool visible) {
     visible_ = visible;
-    if (widget_) widget_->setVisible(visible);
+    if (!widget_) return;
+    QWidget* focused = widget_->window()->focusWidget();
+    const bool losesFocus =
+        !visible && focused != nullptr && (focused == widget_.data() || widget_->isAncestorOf(focused));
+    widget_->setVisible(visible);
+    // A hidden control must not keep taking keys: the focus moves on along the tab order, as the
+    // platform does when the window is active (it does not while the window is inactive).
+    if (losesFocus) moveFocusOnFrom(widget_.data());
+}
+
+void Control::moveFocusOnFrom(QWidget* hidden) {
+    for (QWidget* w = hidden->nextInFocusChain(); w != nullptr && w != hidden; w = w->nextInFocusChain()) {
+        if (w->isWindow() || hidden->isAncestorOf(w)) continue;
+        if (w->isVisibleTo(w->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool Control::shown() const {

@@ -168,6 +168,7 @@ protected:
 private:
     friend class Container;
     friend class Window;
+    static void moveFocusOnFrom(QWidget* hidden);
     std::string name_;
     Container* container_ = nullptr;
     Window* window_ = nullptr;
