@@ -83,8 +83,8 @@ void Form1::DefaultValue() {
     allowanceUsed_ = frameAllowance();
     editor.setHeight(SH - allowanceUsed_);
     // D19 to D21: the axes, hidden, crossing at the centre of the screen.
-    setVisible(*w.Line5, false);
-    setVisible(*w.Line6, false);
+    w.Line5->setVisible(false);
+    w.Line6->setVisible(false);
     w.Line5->setPoints(canvas.width() / 2, 0, canvas.width() / 2, canvas.height());
     w.Line6->setPoints(0, SH / 2, canvas.width(), SH / 2);
     // D22, D23: `BGColor` takes the canvas's own colour value, not a colour number.

@@ -12,7 +12,7 @@ namespace plovix {
 namespace {
 
 void show(Control& control, bool visible) {
-    skipping([&] { setVisible(control, visible); });
+    skipping([&] { control.setVisible(visible); });
 }
 
 void canvasHeight(Workbench& wb, float height) {

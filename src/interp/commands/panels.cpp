@@ -13,23 +13,23 @@ namespace plovix {
 namespace {
 
 void showAxes(Workbench& wb, bool visible) {
-    setVisible(*wb.Line5, visible);
-    setVisible(*wb.Line6, visible);
+    wb.Line5->setVisible(visible);
+    wb.Line6->setVisible(visible);
 }
 
 void showFigure(Workbench& wb, bool visible) {
-    setVisible(*wb.Shape2, visible);
+    wb.Shape2->setVisible(visible);
     for (Line* side : {wb.Line1, wb.Line2, wb.Line3})
-        setVisible(*side, visible);
+        side->setVisible(visible);
 }
 
 void showDiagnosis(CommandCall& call) {
-    setVisible(*call.wb.Frame1, true);
+    call.wb.Frame1->setVisible(true);
 }
 
 void showPalette(CommandCall& call) {
     // At the place and size it last had.
-    setVisible(*call.wb.Picture2, true);
+    call.wb.Picture2->setVisible(true);
 }
 
 void showGrid(CommandCall& call) {
@@ -75,9 +75,9 @@ void showPanel(CommandCall& call) {
 
 void hidePanels(CommandCall& call) {
     Workbench& wb = call.wb;
-    setVisible(*wb.Frame1, false);
+    wb.Frame1->setVisible(false);
     wb.Timer4->setEnabled(false);
-    setVisible(*wb.Picture2, false);
+    wb.Picture2->setVisible(false);
     call.st.DetailsOn = false;
     showAxes(wb, false);
     wb.Form1->setCaption(kApplicationTitle);
@@ -85,7 +85,7 @@ void hidePanels(CommandCall& call) {
 
 void hidePicture(CommandCall& call) {
     // The start-up texts stay; CS hides them too.
-    setVisible(*call.wb.Image1, false);
+    call.wb.Image1->setVisible(false);
 }
 
 void hideTurtle(CommandCall& call) {

@@ -142,9 +142,9 @@ void homeXY(CommandCall& call) {
 
 void clearScreen(CommandCall& call) {
     Workbench& wb = call.wb;
-    setVisible(*wb.Image1, false);
+    wb.Image1->setVisible(false);
     for (Label* text : wb.Label20)
-        setVisible(*text, false);
+        text->setVisible(false);
     call.st.TurtleHeading = 0;
     call.st.TurtleX = halfWindowWidth(wb);
     call.st.TurtleY = halfWindowHeight(wb);

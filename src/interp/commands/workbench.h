@@ -103,9 +103,4 @@ struct Workbench {
     Shape* Shape7 = nullptr;
 };
 
-// Shows or hides any control, painted ones included (whose own override is not public).
-inline void setVisible(Control& control, bool visible) {
-    control.setVisible(visible);
-}
-
 } // namespace plovix

@@ -188,10 +188,10 @@ public:
     virtual void paint(QPainter& painter) const = 0;
     // Whether a press on it reaches it (otherwise the container takes it).
     virtual bool takesMouse() const { return enabled(); }
+    void setVisible(bool visible) override;
 
 protected:
     using Control::Control;
-    void setVisible(bool visible) override;
     void applyGeometry() override;
     void applyColors() override;
     void applyFont() override;

@@ -50,7 +50,7 @@ TEST_F(TurtleFigureTest, HeadGoesAheadOfTheTurtleForEveryHeading) {
 }
 
 TEST_F(TurtleFigureTest, PlacingNeverTouchesVisibilityOrTheDrawing) {
-    setVisible(head, false);
+    head.setVisible(false);
     const QImage before = canvas.canvas().image();
     TurtlePos(wb, 300, 300, 1);
     EXPECT_FALSE(head.visible());

@@ -20,7 +20,7 @@ std::string topChildAt(const Container& container, float x, float y) {
 }
 
 TEST_F(FormTest, ControlsDescribedFirstLieOnTop) {
-    setVisible(*wb.Text2, true);
+    wb.Text2->setVisible(true);
     EXPECT_EQ(topChildAt(*wb.Form1, 7680, 3000), "Text2");     // the editor covers the canvas
     EXPECT_EQ(topChildAt(*wb.Form1, 7680, 10000), "Picture3"); // and the console covers the editor
     for (Control* panel :
@@ -38,7 +38,7 @@ TEST_F(FormTest, StartUpPictureCoversTheTurtleFigureUntilHidden) {
     const QPoint onBase(512, 400); // Line1, 247.5 twips below the centre
     auto pixel = [&] { return wb.Picture1->widget()->grab().toImage().pixelColor(onBase); };
     EXPECT_NE(pixel(), QColor(255, 255, 255));
-    setVisible(*wb.Image1, false);
+    wb.Image1->setVisible(false);
     EXPECT_EQ(pixel(), QColor(255, 255, 255));
 }
 
