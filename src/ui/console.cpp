@@ -53,7 +53,8 @@ void Form1::Text1_KeyDown(int Index, int KeyCode, int /*Shift*/) {
     }
     if (KeyCode == kKeyEnter) {
         std::string line = toCapitals(trimmed(box(Index).text()));
-        line = SpaceFilter(line);
+        // A line too long to normalise runs as it stands.
+        skipping([&] { line = SpaceFilter(line); });
         if (!line.empty() && line != " ") {
             skipping([&] { addHistoryRow("?" + line); });
             if (Index == kLastBox) {
