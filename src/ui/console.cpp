@@ -17,9 +17,8 @@ constexpr int kLastBox = 4;
 
 } // namespace
 
-void Form1::runCommand(const char* line) {
-    std::string commandLine = line;
-    Executor(wb_, commandLine);
+void Form1::runCommand(std::string line) {
+    Executor(wb_, line);
 }
 
 void Form1::runTypedLine(std::string& line) {
@@ -29,9 +28,7 @@ void Form1::runTypedLine(std::string& line) {
 
 void Form1::loadDialog() {
     const std::string answer = dialogs_.inputBox("Enter the File Name", "Load Plovix File", "");
-    if (answer.empty()) return;
-    std::string line = "LOAD " + answer;
-    Executor(wb_, line);
+    if (!answer.empty()) runCommand("LOAD " + answer);
 }
 
 void Form1::layoutKeys(int KeyCode) {
