@@ -17,9 +17,8 @@ constexpr int kLastBox = 4;
 
 } // namespace
 
-void Form1::runCommand(const char* line) {
-    std::string commandLine = line;
-    Executor(wb_, commandLine);
+void Form1::runCommand(std::string line) {
+    Executor(wb_, line);
 }
 
 void Form1::runTypedLine(std::string& line) {
@@ -29,9 +28,7 @@ void Form1::runTypedLine(std::string& line) {
 
 void Form1::loadDialog() {
     const std::string answer = dialogs_.inputBox("Enter the File Name", "Load Plovix File", "");
-    if (answer.empty()) return;
-    std::string line = "LOAD " + answer;
-    Executor(wb_, line);
+    if (!answer.empty()) runCommand("LOAD " + answer);
 }
 
 void Form1::layoutKeys(int KeyCode) {
@@ -53,7 +50,8 @@ void Form1::Text1_KeyDown(int Index, int KeyCode, int /*Shift*/) {
     }
     if (KeyCode == kKeyEnter) {
         std::string line = toCapitals(trimmed(box(Index).text()));
-        line = SpaceFilter(line);
+        // A line too long to normalise runs as it stands.
+        skipping([&] { line = SpaceFilter(line); });
         if (!line.empty() && line != " ") {
             skipping([&] { addHistoryRow("?" + line); });
             if (Index == kLastBox) {

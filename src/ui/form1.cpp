@@ -8,7 +8,7 @@
 
 #include "expr/failure.h"
 #include "expr/number_text.h"
-#include "ui/toolkit/keycodes.h"
+#include "ui/console.h"
 
 // The pictures compiled into this static library register themselves only when asked.
 static void initAssets() {
@@ -18,8 +18,6 @@ static void initAssets() {
 namespace plovix {
 
 namespace {
-
-constexpr int kKeyF2 = kKeyF1 + 1;
 
 // Tells the main window when its outer frame may have changed (a window manager adds the frame
 // only after the window is shown).
@@ -93,7 +91,7 @@ void Form1::Form_DragOver() {
 }
 
 void Form1::Form_KeyDown(int KeyCode, int /*Shift*/) {
-    if (KeyCode != kKeyF2) return; // back to the split screen, the focus left alone
+    if (KeyCode != fkey::F2) return; // back to the split screen, the focus left alone
     skipping([&] { wb_.Picture1->setHeight(window().height() - wb_.Picture3->height()); });
     skipping([&] { wb_.Picture3->setVisible(true); });
     skipping([&] { wb_.Text2->setVisible(false); });

@@ -100,7 +100,7 @@ private:
     void connectEvents();
     // console.cpp: a fixed line for the dispatcher, the keys shared by the console's controls,
     // the load dialog, and a typed line run to its end.
-    void runCommand(const char* line);
+    void runCommand(std::string line);
     void layoutKeys(int KeyCode);
     void loadDialog();
     void runTypedLine(std::string& line);

@@ -26,7 +26,7 @@ double Form1::windowHeight() const {
 
 MsgAnswer Form1::messageBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                             const std::string& title) {
-    return guardedDialogs_.messageBox(prompt, buttons, icon, title.empty() ? kApplicationTitle : title);
+    return guardedDialogs_.messageBox(prompt, buttons, icon, title);
 }
 
 std::string Form1::editorText() const {

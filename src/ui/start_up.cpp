@@ -28,7 +28,7 @@ void Form1::DefaultValue() {
     state_.AppPath = std::string(appPath_);
     interp_.NoOfLines = 0;
     interp_.ControlString = std::string(".");
-    state_.PenState = 1;
+    state_.PenState = kPenDown;
     state_.DetailsOn = false;
     // D4, D5: a black window; the canvas over the screen above the console panel's design height.
     w.Form1->setBackColor(rgbValue(0, 0, 0));
@@ -40,7 +40,7 @@ void Form1::DefaultValue() {
     // D6, D7: the resolution box's change handler sets `Resolution` again.
     state_.Resolution = 50;
     w.Text3->setText("50");
-    state_.BoundaryMode = 1;
+    state_.BoundaryMode = kWindowMode;
     // D8 to D12: the palette and the sliders' swatches.
     w.Label15->setBorder(false);
     for (int i = 0; i < 16; ++i)

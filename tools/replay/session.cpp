@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "dump.h"
 #include "expr/failure.h"
@@ -179,11 +180,14 @@ void Session::act(const std::string& action, const std::string& rest) {
         save(words);
     } else if (action == "exists") {
         expectWords(words, 1, "exists FILE");
-        print("exists " + quoteText(words[0].text) + (std::filesystem::exists(words[0].text) ? " 1" : " 0"));
+        std::error_code error; // a name the file system refuses (too long, say) names no file
+        print("exists " + quoteText(words[0].text) +
+              (std::filesystem::exists(words[0].text, error) ? " 1" : " 0"));
     } else if (action == "cat") {
         expectWords(words, 1, "cat FILE");
         std::ifstream file(words[0].text, std::ios::binary);
-        if (!file || std::filesystem::is_directory(words[0].text)) {
+        std::error_code error;
+        if (!file || std::filesystem::is_directory(words[0].text, error)) {
             print("cat " + quoteText(words[0].text) + " missing");
             return;
         }

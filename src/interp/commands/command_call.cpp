@@ -60,7 +60,7 @@ bool singleAtMost(double v, float bound) {
 }
 
 void drawTrack(Workbench& wb, double x1, double y1, double x2, double y2) {
-    if (wb.state.PenState == 2) return;
+    if (wb.state.PenState == kPenUp) return;
     wb.canvas->line(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2));
 }
 

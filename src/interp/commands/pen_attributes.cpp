@@ -4,14 +4,13 @@
 #include "commands/pen_attributes.h"
 
 #include "commands/command_values.h"
+#include "commands/status_caption.h"
 #include "expr/failure.h"
 #include "expr/number_text.h"
 
 namespace plovix {
 
 namespace {
-
-constexpr std::uint8_t kPenDown = 1, kPenUp = 2, kPenErase = 3;
 
 // Evaluates the one input; when it is missing after substitution, the command's message (Abort,
 // Retry and Ignore) and false.
@@ -30,21 +29,8 @@ void penInPenColour(CommandCall& call) {
 } // namespace
 
 void showPen(CommandCall& call) {
-    const char* text = nullptr;
-    switch (call.st.PenState) {
-    case kPenDown:
-        text = "Pen Down";
-        break;
-    case kPenUp:
-        text = "Pen Up";
-        break;
-    case kPenErase:
-        text = "Pen Erase";
-        break;
-    default:
-        return;
-    }
-    showMessage(call.wb, text, MsgButtons::OK, MsgIcon::Information);
+    const std::string_view text = penStateText(call.st.PenState);
+    if (!text.empty()) showMessage(call.wb, std::string(text), MsgButtons::OK, MsgIcon::Information);
 }
 
 void penUp(CommandCall& call) {

@@ -12,8 +12,6 @@ namespace plovix {
 
 namespace {
 
-constexpr std::uint8_t kFence = 2;
-
 // Halves of the canvas's width and of the window's outer size, in single precision.
 float halfCanvasWidth(const Workbench& wb) {
     return wb.Picture1->width() / 2;
@@ -77,7 +75,7 @@ void showXY(CommandCall& call) {
 void setX(CommandCall& call) {
     if (!requiredOffset(call)) return;
     const double x = halfCanvasWidth(call.wb) + call.value;
-    if (call.st.BoundaryMode == kFence && !(x >= 0 && singleAtMost(x, call.wb.Picture1->width()))) {
+    if (call.st.BoundaryMode == kFenceMode && !(x >= 0 && singleAtMost(x, call.wb.Picture1->width()))) {
         fenceRefusal(call.wb);
         return;
     }
@@ -87,7 +85,7 @@ void setX(CommandCall& call) {
 void setY(CommandCall& call) {
     if (!requiredOffset(call)) return;
     const double y = halfWindowHeight(call.wb) - call.value;
-    if (call.st.BoundaryMode == kFence && !(y >= 0 && singleAtMost(y, call.wb.Picture1->height()))) {
+    if (call.st.BoundaryMode == kFenceMode && !(y >= 0 && singleAtMost(y, call.wb.Picture1->height()))) {
         fenceRefusal(call.wb);
         return;
     }
@@ -112,7 +110,7 @@ void setXY(CommandCall& call) {
     const std::int16_t row = setxyRow(yValue, call.st.Resolution, halfHeight, offset);
     const double x = halfCanvasWidth(call.wb) + dx;
     // Both lower edges are closed here, unlike SETX and SETY.
-    if (call.st.BoundaryMode == kFence &&
+    if (call.st.BoundaryMode == kFenceMode &&
         !(x > 0 && x <= call.wb.Picture1->width() && row > 0 && row <= call.wb.Picture1->height())) {
         fenceRefusal(call.wb);
         return;

@@ -20,20 +20,20 @@ std::string_view colorName(long long number) {
     return number >= 0 && number <= 15 ? kColorNames[static_cast<std::size_t>(number)] : std::string_view();
 }
 
+} // namespace
+
 std::string_view penStateText(int penState) {
     switch (penState) {
-    case 1:
+    case kPenDown:
         return "Pen Down";
-    case 2:
+    case kPenUp:
         return "Pen Up";
-    case 3:
+    case kPenErase:
         return "Pen Erase";
     default:
         return {};
     }
 }
-
-} // namespace
 
 std::string statusCaption(const DrawingState& state, double windowWidth, double windowHeight) {
     const std::string_view background = colorName(state.BGColor);

@@ -12,8 +12,6 @@ namespace plovix {
 
 namespace {
 
-constexpr std::uint8_t kWindow = 1, kFence = 2;
-
 // A move of the command's value in steps, forward (direction 1) or backward (-1) along the heading.
 void moveAlongHeading(CommandCall& call, double direction) {
     DrawingState& st = call.st;
@@ -26,8 +24,8 @@ void moveAlongHeading(CommandCall& call, double direction) {
         }))
         return;
     const float width = call.wb.Picture1->width(), height = call.wb.Picture1->height();
-    const bool allowed = st.BoundaryMode == kWindow || (st.BoundaryMode == kFence && x >= 0 && x <= width &&
-                                                        y >= 0 && singleAtMost(y, height));
+    const bool allowed = st.BoundaryMode == kWindowMode || (st.BoundaryMode == kFenceMode && x >= 0 &&
+                                                            x <= width && y >= 0 && singleAtMost(y, height));
     if (!allowed) {
         fenceRefusal(call.wb);
         return;
@@ -95,11 +93,11 @@ void fence(CommandCall& call) {
                     "The Fence command can not be used while the Turtle is at outside of the Screen");
         return;
     }
-    st.BoundaryMode = kFence;
+    st.BoundaryMode = kFenceMode;
 }
 
 void windowMode(CommandCall& call) {
-    call.st.BoundaryMode = kWindow;
+    call.st.BoundaryMode = kWindowMode;
 }
 
 } // namespace plovix

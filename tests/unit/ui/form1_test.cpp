@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "expr/failure.h"
+#include "expr/number_text.h"
 #include "form_fixture.h"
 #include "ui/toolkit/event_widget.h"
 #include "ui/toolkit/input.h"
@@ -131,6 +132,17 @@ TEST_F(FormTest, SettingsBoxesSetResolutionAndDrawWidth) {
     EXPECT_EQ(state.Resolution, 0);
     wb.Text3->setText("-2.5x");
     EXPECT_EQ(state.Resolution, -2.5);
+}
+
+TEST_F(FormTest, LineTooLongToNormaliseRunsAsTyped) {
+    // Blank runs make a line longer than normalising can count, which must not end the key handler.
+    const std::string line = "fd 1" + std::string(32762, ' ') + "x";
+    wb.Text1[0]->setText(line);
+    EXPECT_NO_THROW(form.Text1_KeyDown(0, kKeyEnter, 0));
+    ASSERT_EQ(wb.List4->rows().size(), 1U);
+    EXPECT_EQ(wb.List4->rows()[0], "?" + toCapitals(line));
+    EXPECT_EQ(state.TurtleY, 5760 - 50);
+    EXPECT_TRUE(wb.Text1[1]->hasFocus());
 }
 
 TEST(FormFrame, ConsoleAndEditorFitTheFrameOnceItIsKnown) {
