@@ -10,7 +10,6 @@
 #include "expr/failure.h"
 #include "expr/number_text.h"
 #include "expr/substitution.h"
-#include "expr/text_utils.h"
 #include "expr/variable_store.h"
 #include "program_store.h"
 
@@ -36,6 +35,16 @@ Words cutWords(std::string_view text) {
             words[n] += c;
     }
     return words;
+}
+
+// The n-th word of a trimmed line, every blank separating; "" past the last word.
+std::string_view nthWord(std::string_view line, int n) {
+    for (; n > 1; --n) {
+        const auto blank = line.find(' ');
+        if (blank == std::string_view::npos) return {};
+        line.remove_prefix(blank + 1);
+    }
+    return line.substr(0, line.find(' '));
 }
 
 bool isMissing(const std::string& word) {
@@ -79,10 +88,11 @@ void CreateGlobalVariable(Interpreter& ip) {
 }
 
 void VariableUpdate(Interpreter& ip, int CmdLine) {
-    std::string line = ip.FileDataArray[CmdLine];
-    std::string name = trimmed(GiveWord(line, 2));
+    // The name and the value are the second and third words; whatever follows is ignored.
+    const std::string line = trimmed(ip.FileDataArray[CmdLine]);
+    std::string name(nthWord(line, 2));
     if (name.starts_with('"')) name[0] = ':';
-    const std::string valueText = trimmed(GiveWord(line, 3));
+    const std::string valueText(nthWord(line, 3));
     const std::string value = valueText.empty() ? "0" : plainForm(makeValue(ip, valueText));
 
     const std::string key = enclosingProcedure(ip, CmdLine) + "." + name + "=";

@@ -12,13 +12,17 @@ namespace {
 class VariableOperationsTest : public ProgramTest {};
 
 TEST_F(VariableOperationsTest, TypedMakeCreatesAndChangesTheGlobal) {
-    setProgram({"TO #TEMP$1", "MAKE \"X 5", "MAKE \"X 7", "MAKE \"Y", "MAKE Z 2*(1+2)", "END"});
+    std::string manyWords = "MAKE \"W 4";
+    for (int n = 0; n < 60; ++n)
+        manyWords += " 1";
+    setProgram({"TO #TEMP$1", "MAKE \"X 5", "MAKE \"X 7", "MAKE \"Y", "MAKE Z 2*(1+2)", manyWords, "END"});
     VariableUpdate(ip, 2);
     EXPECT_EQ(variables(), Lines{":X=5"});
     VariableUpdate(ip, 3);
     VariableUpdate(ip, 4);
     VariableUpdate(ip, 5);
-    EXPECT_EQ(variables(), (Lines{":X=7", ":Y=0", "Z=6"}));
+    VariableUpdate(ip, 6); // words after the value are ignored, however many
+    EXPECT_EQ(variables(), (Lines{":X=7", ":Y=0", "Z=6", ":W=4"}));
     EXPECT_EQ(host.list2, variables());
 }
 
