@@ -17,10 +17,6 @@ namespace plovix {
 
 namespace {
 
-bool isFree(const std::string& entry) {
-    return entry.empty() || entry == " ";
-}
-
 // The words of a line, every blank separating, up to a CR; at most 50.
 using Words = CheckedTable<std::string, 1, 50>;
 
@@ -45,10 +41,6 @@ std::string_view nthWord(std::string_view line, int n) {
         line.remove_prefix(blank + 1);
     }
     return line.substr(0, line.find(' '));
-}
-
-bool isMissing(const std::string& word) {
-    return word.empty() || word == " ";
 }
 
 // The name of the procedure that holds the line: the nearest TO line at or above it.
@@ -96,9 +88,9 @@ void VariableUpdate(Interpreter& ip, int CmdLine) {
     const std::string value = valueText.empty() ? "0" : plainForm(makeValue(ip, valueText));
 
     const std::string key = enclosingProcedure(ip, CmdLine) + "." + name + "=";
-    for (int slot = VariableTable::first; slot <= VariableTable::last; ++slot) {
+    const int used = usedSlots(ip.VariableArray);
+    for (int slot = VariableTable::first; slot <= used; ++slot) {
         std::string& entry = ip.VariableArray[slot];
-        if (entry.empty()) break;
         if (entryMatchesKey(entry, key)) {
             entry = key + value;
             break;
@@ -108,7 +100,7 @@ void VariableUpdate(Interpreter& ip, int CmdLine) {
     // The global: the first that exists before a hole or the end, else that hole or the end.
     for (int slot = VariableTable::first;; ++slot) {
         std::string& entry = ip.VariableArray[slot]; // past 500: the store is full
-        if (isFree(entry) || isGlobalEntryFor(entry, name)) {
+        if (isFreeSlot(entry) || isGlobalEntryFor(entry, name)) {
             entry = name + "=" + plainForm(numericPrefix(value));
             break;
         }
@@ -124,13 +116,14 @@ void CreateLocalVariable(Interpreter& ip, const std::string& CmdLn) {
     const Words inputs = cutWords(std::string_view(toLine).substr(std::min<std::size_t>(2, toLine.size())));
 
     int slot = VariableTable::first - 1;
-    for (int j = 2; !isMissing(call[j]) && !isMissing(inputs[j + 1]); ++j) {
+    // Every blank starts a new word, so a missing word is an empty one.
+    for (int j = 2; !call[j].empty() && !inputs[j + 1].empty(); ++j) {
         std::string argument = VarValReplacer(ip, call[j]);
         argument = GlobalVariableReplacer(ip, argument);
         // The next free slot: a binding never lands on a live entry.
         do
             ++slot;
-        while (!isFree(ip.VariableArray[slot]));
+        while (!isFreeSlot(ip.VariableArray[slot]));
         ip.VariableArray[slot] = call[1] + "." + inputs[j + 1] + "=" + argument;
     }
     refillVariablesList(ip);
