@@ -50,6 +50,13 @@ void removeTemporaryProcedure(Interpreter& ip, int start) {
         ip.FileDataArray[i].clear();
 }
 
+// The first line that holds "TO #", a temporary procedure's TO line; 0 when there is none.
+int firstLeftover(const Interpreter& ip) {
+    for (int i = 1; isProgramLine(ip, i); ++i)
+        if (ip.FileDataArray[i].find("TO #") != std::string::npos) return i;
+    return 0;
+}
+
 // The next number of a temporary procedure; after 32767 the numbers start again at 1 (each
 // temporary procedure is gone before the next line runs).
 std::int16_t nextTempNumber(std::int16_t counter) {
@@ -92,9 +99,7 @@ void ComplexExecutor(Interpreter& ip, std::string& ComplexData) {
 }
 
 bool IsTempProcedurePresent(const Interpreter& ip) {
-    for (int i = 1; isProgramLine(ip, i); ++i)
-        if (ip.FileDataArray[i].find("TO #") != std::string::npos) return true;
-    return false;
+    return firstLeftover(ip) != 0;
 }
 
 void RefreshFileDataArray(Interpreter& ip) {
@@ -103,11 +108,9 @@ void RefreshFileDataArray(Interpreter& ip) {
 }
 
 void TempFileDataArray(Interpreter& ip) {
-    const int length = programLength(ip);
-    int first = 0;
-    for (int i = 1; i <= length && first == 0; ++i)
-        if (ip.FileDataArray[i].find("TO #") != std::string::npos) first = i;
+    const int first = firstLeftover(ip);
     if (first == 0) return;
+    const int length = programLength(ip);
     int last = findLine(ip, "END", first + 1);
     if (last == 0) last = length;
 
