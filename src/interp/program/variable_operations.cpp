@@ -85,7 +85,9 @@ void VariableUpdate(Interpreter& ip, int CmdLine) {
     std::string name(nthWord(line, 2));
     if (name.starts_with('"')) name[0] = ':';
     const std::string valueText(nthWord(line, 3));
-    const std::string value = valueText.empty() ? "0" : plainForm(makeValue(ip, valueText));
+    // The input's entry is spliced into expressions as text, so its value is kept in digits: in
+    // exponent form (5.1E-05) the evaluator would cut it at the exponent's sign.
+    const std::string value = valueText.empty() ? "0" : digitsForm(makeValue(ip, valueText));
 
     const std::string key = enclosingProcedure(ip, CmdLine) + "." + name + "=";
     const int used = usedSlots(ip.VariableArray);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "expr/failure.h"
+#include "expr/substitution.h"
 #include "program/variable_operations.h"
 #include "program_fixture.h"
 
@@ -27,11 +28,17 @@ TEST_F(VariableOperationsTest, TypedMakeCreatesAndChangesTheGlobal) {
 }
 
 TEST_F(VariableOperationsTest, MakeOnAnInputChangesTheInputAndTheGlobal) {
-    setProgram({"TO SQUARE :SIZE", "MAKE \"SIZE :SIZE+1", "END"});
+    setProgram({"TO SQUARE :SIZE", "MAKE \"SIZE :SIZE+1", "MAKE \"SIZE :SIZE/1000000", "END"});
     ip.VariableArray[1] = "SQUARE.:SIZE=50";
     ip.ControlString = ".#TEMP$1- 5.SQUARE- 2";
     VariableUpdate(ip, 2);
     EXPECT_EQ(variables(), (Lines{"SQUARE.:SIZE=51", ":SIZE=51"}));
+
+    // Small and large values keep their meaning in the input, which expressions read as text.
+    VariableUpdate(ip, 3);
+    EXPECT_EQ(variables(), (Lines{"SQUARE.:SIZE=.000051", ":SIZE=5.1E-05"}));
+    std::string text = ":SIZE*1000000";
+    EXPECT_EQ(inputChain(ip, text), 51);
 }
 
 TEST_F(VariableOperationsTest, MakeFillsTheFirstHoleThenRemovesTheRest) {
