@@ -1,9 +1,6 @@
 // Variable substitution: XCOR and YCOR, the running procedure's inputs, the globals; the input chain.
 #include "substitution.h"
 
-#include <optional>
-#include <string_view>
-
 #include "evaluator.h"
 #include "failure.h"
 #include "number_text.h"
@@ -42,14 +39,6 @@ NameSpan findName(std::string_view text) {
         ++i;
     span.length = i - span.at;
     return span;
-}
-
-// The name between the last "." and the last "-" of the control string; none while nothing runs.
-std::optional<std::string_view> currentProcedure(std::string_view controlString) {
-    const auto dot = controlString.rfind('.');
-    const auto dash = controlString.rfind('-');
-    if (dot == std::string_view::npos || dash == std::string_view::npos || dash < dot) return std::nullopt;
-    return controlString.substr(dot + 1, dash - dot - 1);
 }
 
 // The turtle's user position, rounded to one decimal; half the window's size is taken in single
@@ -95,6 +84,14 @@ double globalValue(const VariableTable& store, std::string_view name) {
 }
 
 } // namespace
+
+std::optional<std::string_view> currentProcedure(std::string_view ControlString) {
+    const auto dot = ControlString.rfind('.');
+    const auto from = dot == std::string_view::npos ? 0 : dot + 1;
+    const auto dash = ControlString.rfind('-');
+    if (dash == std::string_view::npos || dash < from) return std::nullopt;
+    return ControlString.substr(from, dash - from);
+}
 
 std::string ReplaceXcorAndYcor(Runtime& rt, std::string& Strn) {
     const std::size_t length = Strn.size();

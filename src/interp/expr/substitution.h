@@ -1,11 +1,17 @@
 // Variable substitution and the input chain: names in an input text replaced by values.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime.h"
 
 namespace plovix {
+
+// The procedure that runs: the text of the control string between its last "." and its last "-";
+// none when no "-" follows the last "." (while nothing runs).
+std::optional<std::string_view> currentProcedure(std::string_view ControlString);
 
 // Every delimited XCOR and YCOR becomes the turtle's user position (padded form, its digits
 // written out beyond 1E15). Passes failures.

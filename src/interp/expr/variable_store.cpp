@@ -9,8 +9,6 @@ namespace plovix {
 
 namespace {
 
-const std::string kHole = " ";
-
 template <bool NoCase> bool sameChar(char a, char b) {
     if constexpr (NoCase)
         return toCapital(a) == toCapital(b);

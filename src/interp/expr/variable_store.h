@@ -19,6 +19,12 @@ bool SpacePresent(const Runtime& rt);
 
 // Scans visit slots 1 up to this one: the last before the first empty entry, at most 500.
 int usedSlots(const VariableTable& table);
+// A removed entry leaves a hole; a hole neither matches nor ends a scan.
+inline constexpr std::string_view kHole = " ";
+// A slot that a new entry may take: a hole or an empty slot.
+inline bool isFreeSlot(std::string_view entry) {
+    return entry.empty() || entry == kHole;
+}
 
 // The rows of the Variables list: slot 1 up to the first empty entry, at most 500.
 std::vector<std::string> variableRows(const VariableTable& table);

@@ -9,10 +9,6 @@ namespace plovix {
 
 namespace {
 
-void showMessage(Interpreter& ip, const std::string& prompt) {
-    ip.host.messageBox(prompt, MsgButtons::OK, MsgIcon::None, "Plovix");
-}
-
 // Ordinary commands: the text before the (k+1)-th separator (a blank, a "]", or the end).
 std::string cutByInputs(std::string& text, int k) {
     int separators = 0;

@@ -6,6 +6,7 @@
 
 #include "expr/failure.h"
 #include "expr/number_text.h"
+#include "expr/substitution.h"
 #include "program_store.h"
 
 namespace plovix {
@@ -47,13 +48,10 @@ std::string RecursionChecker(std::string& CtrlStr) {
 }
 
 std::string CurrentProcedureName(const Interpreter& ip) {
-    const std::string& cs = ip.ControlString;
-    if (cs == ".") return "";
-    const auto dot = cs.rfind('.');
-    const auto dash = cs.rfind('-');
-    const auto from = dot == std::string::npos ? 0 : dot + 1;
-    if (dash == std::string::npos || dash < from) throw Failure("no procedure name in the control string");
-    return trimmed(std::string_view(cs).substr(from, dash - from));
+    if (ip.ControlString == ".") return "";
+    const auto name = currentProcedure(ip.ControlString);
+    if (!name) throw Failure("no procedure name in the control string");
+    return trimmed(*name);
 }
 
 int LabelPos(const Interpreter& ip, std::string_view LabelName) {

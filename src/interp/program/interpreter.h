@@ -29,4 +29,10 @@ struct Interpreter : Runtime {
     CommandTable CommandList;
 };
 
+// The language's own messages ("Missing [", "Misplaced Else", ...): OK only, no icon, and the
+// application's title.
+inline void showMessage(Interpreter& ip, const std::string& prompt) {
+    ip.host.messageBox(prompt, MsgButtons::OK, MsgIcon::None, "Plovix");
+}
+
 } // namespace plovix

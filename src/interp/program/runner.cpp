@@ -26,10 +26,6 @@ bool running(const std::string& cs) {
     return cs != "." && cs != " " && !cs.empty();
 }
 
-void showMessage(Interpreter& ip, const std::string& prompt) {
-    ip.host.messageBox(prompt, MsgButtons::OK, MsgIcon::None, "Plovix");
-}
-
 // The innermost segment now runs line i: the control string up to its last "-", then i.
 void setNextLine(Interpreter& ip, int i, bool padded) {
     std::string& cs = ip.ControlString;

@@ -26,6 +26,17 @@ int findLine(const Interpreter& ip, const std::string& text, int from) {
     return 0;
 }
 
+// A typed line's own TO line, at or after `from`. Rewriting REPEAT lines above it moves it down,
+// and TS leaves a blank after it, so neither its place nor its exact text can be relied on.
+int findOwnToLine(const Interpreter& ip, const std::string& toLine, int from) {
+    for (int i = from; isProgramLine(ip, i); ++i) {
+        const std::string& line = ip.FileDataArray[i];
+        if (line.starts_with(toLine) && line.find_first_not_of(' ', toLine.size()) == std::string::npos)
+            return i;
+    }
+    return 0;
+}
+
 // Removes the temporary procedure whose TO line is `start`: through the first "END" line, the
 // lines after it moving up.
 void removeTemporaryProcedure(Interpreter& ip, int start) {
@@ -37,6 +48,13 @@ void removeTemporaryProcedure(Interpreter& ip, int start) {
         ip.FileDataArray[i - shift] = std::move(ip.FileDataArray[i]);
     for (int i = length - shift + 1; i <= length; ++i)
         ip.FileDataArray[i].clear();
+}
+
+// The first line that holds "TO #", a temporary procedure's TO line; 0 when there is none.
+int firstLeftover(const Interpreter& ip) {
+    for (int i = 1; isProgramLine(ip, i); ++i)
+        if (ip.FileDataArray[i].find("TO #") != std::string::npos) return i;
+    return 0;
 }
 
 // The next number of a temporary procedure; after 32767 the numbers start again at 1 (each
@@ -66,14 +84,13 @@ void ComplexExecutor(Interpreter& ip, std::string& ComplexData) {
     } catch (const Failure&) {
         // Nothing follows this line's lines yet: take them all back, so that a line that cannot be
         // stored or rewritten does not stand in the way of the lines typed after it.
-        if (const int own = findLine(ip, toLine, start); own != 0) truncateProgram(ip, own);
+        if (const int own = findOwnToLine(ip, toLine, start); own != 0) truncateProgram(ip, own);
         throw;
     }
 
     Run1(ip, name);
 
-    // Rewriting earlier lines may have moved the temporary procedure down from `start`.
-    const int own = findLine(ip, toLine, start);
+    const int own = findOwnToLine(ip, toLine, start);
     removeTemporaryProcedure(ip, own != 0 ? own : start);
     RefreshFileDataArray(ip);
     CreateGlobalVariable(ip);
@@ -82,9 +99,7 @@ void ComplexExecutor(Interpreter& ip, std::string& ComplexData) {
 }
 
 bool IsTempProcedurePresent(const Interpreter& ip) {
-    for (int i = 1; isProgramLine(ip, i); ++i)
-        if (ip.FileDataArray[i].find("TO #") != std::string::npos) return true;
-    return false;
+    return firstLeftover(ip) != 0;
 }
 
 void RefreshFileDataArray(Interpreter& ip) {
@@ -93,11 +108,9 @@ void RefreshFileDataArray(Interpreter& ip) {
 }
 
 void TempFileDataArray(Interpreter& ip) {
-    const int length = programLength(ip);
-    int first = 0;
-    for (int i = 1; i <= length && first == 0; ++i)
-        if (ip.FileDataArray[i].find("TO #") != std::string::npos) first = i;
+    const int first = firstLeftover(ip);
     if (first == 0) return;
+    const int length = programLength(ip);
     int last = findLine(ip, "END", first + 1);
     if (last == 0) last = length;
 

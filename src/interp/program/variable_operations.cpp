@@ -10,17 +10,12 @@
 #include "expr/failure.h"
 #include "expr/number_text.h"
 #include "expr/substitution.h"
-#include "expr/text_utils.h"
 #include "expr/variable_store.h"
 #include "program_store.h"
 
 namespace plovix {
 
 namespace {
-
-bool isFree(const std::string& entry) {
-    return entry.empty() || entry == " ";
-}
 
 // The words of a line, every blank separating, up to a CR; at most 50.
 using Words = CheckedTable<std::string, 1, 50>;
@@ -38,8 +33,14 @@ Words cutWords(std::string_view text) {
     return words;
 }
 
-bool isMissing(const std::string& word) {
-    return word.empty() || word == " ";
+// The n-th word of a trimmed line, every blank separating; "" past the last word.
+std::string_view nthWord(std::string_view line, int n) {
+    for (; n > 1; --n) {
+        const auto blank = line.find(' ');
+        if (blank == std::string_view::npos) return {};
+        line.remove_prefix(blank + 1);
+    }
+    return line.substr(0, line.find(' '));
 }
 
 // The name of the procedure that holds the line: the nearest TO line at or above it.
@@ -79,16 +80,19 @@ void CreateGlobalVariable(Interpreter& ip) {
 }
 
 void VariableUpdate(Interpreter& ip, int CmdLine) {
-    std::string line = ip.FileDataArray[CmdLine];
-    std::string name = trimmed(GiveWord(line, 2));
+    // The name and the value are the second and third words; whatever follows is ignored.
+    const std::string line = trimmed(ip.FileDataArray[CmdLine]);
+    std::string name(nthWord(line, 2));
     if (name.starts_with('"')) name[0] = ':';
-    const std::string valueText = trimmed(GiveWord(line, 3));
-    const std::string value = valueText.empty() ? "0" : plainForm(makeValue(ip, valueText));
+    const std::string valueText(nthWord(line, 3));
+    // The input's entry is spliced into expressions as text, so its value is kept in digits: in
+    // exponent form (5.1E-05) the evaluator would cut it at the exponent's sign.
+    const std::string value = valueText.empty() ? "0" : digitsForm(makeValue(ip, valueText));
 
     const std::string key = enclosingProcedure(ip, CmdLine) + "." + name + "=";
-    for (int slot = VariableTable::first; slot <= VariableTable::last; ++slot) {
+    const int used = usedSlots(ip.VariableArray);
+    for (int slot = VariableTable::first; slot <= used; ++slot) {
         std::string& entry = ip.VariableArray[slot];
-        if (entry.empty()) break;
         if (entryMatchesKey(entry, key)) {
             entry = key + value;
             break;
@@ -98,7 +102,7 @@ void VariableUpdate(Interpreter& ip, int CmdLine) {
     // The global: the first that exists before a hole or the end, else that hole or the end.
     for (int slot = VariableTable::first;; ++slot) {
         std::string& entry = ip.VariableArray[slot]; // past 500: the store is full
-        if (isFree(entry) || isGlobalEntryFor(entry, name)) {
+        if (isFreeSlot(entry) || isGlobalEntryFor(entry, name)) {
             entry = name + "=" + plainForm(numericPrefix(value));
             break;
         }
@@ -114,13 +118,14 @@ void CreateLocalVariable(Interpreter& ip, const std::string& CmdLn) {
     const Words inputs = cutWords(std::string_view(toLine).substr(std::min<std::size_t>(2, toLine.size())));
 
     int slot = VariableTable::first - 1;
-    for (int j = 2; !isMissing(call[j]) && !isMissing(inputs[j + 1]); ++j) {
+    // Every blank starts a new word, so a missing word is an empty one.
+    for (int j = 2; !call[j].empty() && !inputs[j + 1].empty(); ++j) {
         std::string argument = VarValReplacer(ip, call[j]);
         argument = GlobalVariableReplacer(ip, argument);
         // The next free slot: a binding never lands on a live entry.
         do
             ++slot;
-        while (!isFree(ip.VariableArray[slot]));
+        while (!isFreeSlot(ip.VariableArray[slot]));
         ip.VariableArray[slot] = call[1] + "." + inputs[j + 1] + "=" + argument;
     }
     refillVariablesList(ip);

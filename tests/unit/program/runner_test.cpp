@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "expr/failure.h"
+#include "expr/substitution.h"
 #include "program/control_string.h"
 #include "program/runner.h"
 #include "program_fixture.h"
@@ -19,6 +20,9 @@ TEST(ControlString, SegmentOperations) {
     EXPECT_EQ(CurrentProcedureRemover(".#TEMP$1- 3"), ".");
     EXPECT_EQ(GetProcNameFromProcedureCall("SQUARE 50 "), "SQUARE");
     EXPECT_EQ(activeProcedures(".#TEMP$1- 3.SQUARE- 12"), (Lines{"#TEMP$1", "SQUARE"}));
+    EXPECT_EQ(currentProcedure(".#TEMP$1- 3.SQUARE- 12"), "SQUARE");
+    EXPECT_EQ(currentProcedure(".#TEMP$1- 3.SQUARE"), std::nullopt); // a call not yet numbered
+    EXPECT_EQ(currentProcedure("."), std::nullopt);
 }
 
 TEST(ControlString, RecursionCheckerDropsARepeatedLastSegment) {

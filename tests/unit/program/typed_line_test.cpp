@@ -174,12 +174,22 @@ TEST_F(TypedLineTest, LeftoverBufferHoldsOneHundredLines) {
 }
 
 TEST_F(TypedLineTest, ProgramRewrittenBeforeTheTemporaryProcedureStaysWhole) {
-    // A REPEAT line that an earlier refill could not yet rewrite grows the program above the line.
-    setProgram({"TO SQ", "REPEAT 2[FD 1]", "END"});
-    EXPECT_TRUE(type("HT"));
-    EXPECT_EQ(host.executed, Lines{"HT"});
-    EXPECT_EQ(program(), (Lines{"TO SQ", "MAKE # 1", "LABEL $", "FD 1", "MAKE # #+1", "IF #<=2", "GOTO $",
-                                "ENDIF", "END"}));
+    // A REPEAT line that an earlier refill could not yet rewrite grows the program above the line;
+    // TS then also leaves a blank after the line's own TO line.
+    host.onExecute = [&](std::string& line) {
+        if (line == "TS") DefinedStatement(ip);
+    };
+    for (const std::string line : {"HT", "TS"}) {
+        setProgram({"TO SQ", "REPEAT 2[FD 1]", "END", "TO TRI", "FD 3", "END"});
+        ip.RepeatCounterName.clear();
+        ip.RepeatLabelName.clear();
+        host.executed.clear();
+        EXPECT_TRUE(type(line));
+        EXPECT_EQ(host.executed, Lines{line});
+        EXPECT_EQ(program(), (Lines{"TO SQ", "MAKE # 1", "LABEL $", "FD 1", "MAKE # #+1", "IF #<=2", "GOTO $",
+                                    "ENDIF", "END", "TO TRI", "FD 3", "END"}))
+            << line;
+    }
 }
 
 } // namespace

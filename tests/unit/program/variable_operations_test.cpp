@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "expr/failure.h"
+#include "expr/substitution.h"
 #include "program/variable_operations.h"
 #include "program_fixture.h"
 
@@ -12,22 +13,32 @@ namespace {
 class VariableOperationsTest : public ProgramTest {};
 
 TEST_F(VariableOperationsTest, TypedMakeCreatesAndChangesTheGlobal) {
-    setProgram({"TO #TEMP$1", "MAKE \"X 5", "MAKE \"X 7", "MAKE \"Y", "MAKE Z 2*(1+2)", "END"});
+    std::string manyWords = "MAKE \"W 4";
+    for (int n = 0; n < 60; ++n)
+        manyWords += " 1";
+    setProgram({"TO #TEMP$1", "MAKE \"X 5", "MAKE \"X 7", "MAKE \"Y", "MAKE Z 2*(1+2)", manyWords, "END"});
     VariableUpdate(ip, 2);
     EXPECT_EQ(variables(), Lines{":X=5"});
     VariableUpdate(ip, 3);
     VariableUpdate(ip, 4);
     VariableUpdate(ip, 5);
-    EXPECT_EQ(variables(), (Lines{":X=7", ":Y=0", "Z=6"}));
+    VariableUpdate(ip, 6); // words after the value are ignored, however many
+    EXPECT_EQ(variables(), (Lines{":X=7", ":Y=0", "Z=6", ":W=4"}));
     EXPECT_EQ(host.list2, variables());
 }
 
 TEST_F(VariableOperationsTest, MakeOnAnInputChangesTheInputAndTheGlobal) {
-    setProgram({"TO SQUARE :SIZE", "MAKE \"SIZE :SIZE+1", "END"});
+    setProgram({"TO SQUARE :SIZE", "MAKE \"SIZE :SIZE+1", "MAKE \"SIZE :SIZE/1000000", "END"});
     ip.VariableArray[1] = "SQUARE.:SIZE=50";
     ip.ControlString = ".#TEMP$1- 5.SQUARE- 2";
     VariableUpdate(ip, 2);
     EXPECT_EQ(variables(), (Lines{"SQUARE.:SIZE=51", ":SIZE=51"}));
+
+    // Small and large values keep their meaning in the input, which expressions read as text.
+    VariableUpdate(ip, 3);
+    EXPECT_EQ(variables(), (Lines{"SQUARE.:SIZE=.000051", ":SIZE=5.1E-05"}));
+    std::string text = ":SIZE*1000000";
+    EXPECT_EQ(inputChain(ip, text), 51);
 }
 
 TEST_F(VariableOperationsTest, MakeFillsTheFirstHoleThenRemovesTheRest) {
