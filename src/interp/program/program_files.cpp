@@ -86,9 +86,14 @@ void SaveAs(Interpreter& ip, const std::string& SaveAsFileName) {
     std::string content = SpaceFilter(text);
     content += "\r\n";
 
-    const fs::path target = ip.host.nativePath(SaveAsFileName);
-    const fs::path temporary = temporaryBeside(target);
+    fs::path target = ip.host.nativePath(SaveAsFileName);
     std::error_code error;
+    // Saving replaces the file a link points to, not the link, and keeps the file's permissions.
+    if (fs::is_symlink(target, error)) {
+        const fs::path linked = fs::canonical(target, error);
+        if (!error) target = linked;
+    }
+    const fs::path temporary = temporaryBeside(target);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
@@ -98,6 +103,8 @@ void SaveAs(Interpreter& ip, const std::string& SaveAsFileName) {
             throw Failure("cannot write " + SaveAsFileName);
         }
     }
+    if (const auto old = fs::status(target, error); !error && fs::exists(old))
+        fs::permissions(temporary, old.permissions(), error);
     fs::rename(temporary, target, error);
     if (error) {
         fs::remove(temporary, error);

@@ -130,6 +130,20 @@ TEST_F(ProgramFilesTest, SaveWritesNormalisedEditorTextAndReplacesTheFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+TEST_F(ProgramFilesTest, SaveReplacesWhatALinkPointsToAndKeepsPermissions) {
+    const fs::path file = folder / "REAL.LGO";
+    const fs::path link = folder / "LINK.LGO";
+    writeBytes(file, "OLD\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(file.filename(), link);
+    host.editor = "FD 10";
+    SaveAs(ip, link.string());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readBytes(file), "FD 10\r\n");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(ProgramFilesTest, FailedSaveKeepsTheOldFile) {
     const fs::path file = folder / "OUT.LGO";
     writeBytes(file, "OLD\r\n");
