@@ -111,13 +111,6 @@ void TextBox::setBorder(bool border) {
         edit->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
-void TextBox::applyColors() {
-    Control::applyColors();
-}
-void TextBox::applyFont() {
-    Control::applyFont();
-}
-
 std::vector<std::string> TextBox::fieldNames() const {
     return withFields(Control::fieldNames(), {"border"});
 }
@@ -163,13 +156,6 @@ int ListBox::selectedIndex() const {
 void ListBox::setSelectedIndex(int index) {
     if (index < -1 || index >= rowCount()) throw Failure("invalid list index");
     listOf(widget())->setCurrentRow(index);
-}
-
-void ListBox::applyColors() {
-    Control::applyColors();
-}
-void ListBox::applyFont() {
-    Control::applyFont();
 }
 
 std::vector<std::string> ListBox::fieldNames() const {
@@ -246,13 +232,6 @@ Frame::Frame(Container& container, std::string name, const std::string& caption)
     adoptWidget(new FrameWidget(*this, container.surface()));
 }
 
-void Frame::applyColors() {
-    Control::applyColors();
-}
-void Frame::applyFont() {
-    Control::applyFont();
-}
-
 void Frame::applyText() {
     if (auto* box = qobject_cast<QGroupBox*>(widget())) box->setTitle(QString::fromStdString(text_));
 }
@@ -280,13 +259,6 @@ Button::Button(Container& container, std::string name, const std::string& captio
     adoptWidget(button);
 }
 
-void Button::applyColors() {
-    Control::applyColors();
-}
-void Button::applyFont() {
-    Control::applyFont();
-}
-
 void Button::applyText() {
     if (auto* button = qobject_cast<QPushButton*>(widget())) button->setText(QString::fromStdString(text_));
 }
@@ -306,13 +278,6 @@ int CheckBox::value() const {
 void CheckBox::setValue(int value) {
     if (value != 0 && value != 1) throw Failure("invalid property value");
     static_cast<QCheckBox*>(widget())->setChecked(value == 1);
-}
-
-void CheckBox::applyColors() {
-    Control::applyColors();
-}
-void CheckBox::applyFont() {
-    Control::applyFont();
 }
 
 void CheckBox::applyText() {

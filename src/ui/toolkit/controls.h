@@ -26,10 +26,6 @@ public:
     std::vector<std::string> fieldNames() const override;
     std::optional<FieldValue> field(std::string_view name) const override;
 
-protected:
-    void applyColors() override;
-    void applyFont() override;
-
 private:
     Kind kind_;
     bool border_ = true;
@@ -49,10 +45,6 @@ public:
 
     std::vector<std::string> fieldNames() const override;
     std::optional<FieldValue> field(std::string_view name) const override;
-
-protected:
-    void applyColors() override;
-    void applyFont() override;
 };
 
 // File list box: the files of a folder that match a pattern ("*." = the names without extension).
@@ -90,8 +82,6 @@ public:
     void release(QPoint pixel, int button, int shift);
 
 protected:
-    void applyColors() override;
-    void applyFont() override;
     void applyText() override;
 };
 
@@ -100,8 +90,6 @@ public:
     Button(Container& container, std::string name, const std::string& caption = {});
 
 protected:
-    void applyColors() override;
-    void applyFont() override;
     void applyText() override;
 };
 
@@ -116,8 +104,6 @@ public:
     std::optional<FieldValue> field(std::string_view name) const override;
 
 protected:
-    void applyColors() override;
-    void applyFont() override;
     void applyText() override;
 };
 
