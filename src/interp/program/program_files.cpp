@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string_view>
 
 #include "expr/failure.h"
+#include "files/safe_write.h"
 #include "expr/number_text.h"
 #include "expr/text_utils.h"
 #include "program_store.h"
@@ -44,17 +44,6 @@ void fillStore(Interpreter& ip, std::string_view text, int start) {
     ProcedureList(ip);
 }
 
-// A name beside the target that no file has yet.
-fs::path temporaryBeside(const fs::path& target) {
-    std::random_device seed;
-    std::mt19937 random(seed());
-    for (;;) {
-        fs::path candidate = target;
-        candidate += ".saving-" + std::to_string(random() % 1000000);
-        if (!fs::exists(candidate)) return candidate;
-    }
-}
-
 } // namespace
 
 void FileLoad(Interpreter& ip, const std::string& NameOfTheFileWithoutExtension) {
@@ -86,30 +75,8 @@ void SaveAs(Interpreter& ip, const std::string& SaveAsFileName) {
     std::string content = SpaceFilter(text);
     content += "\r\n";
 
-    fs::path target = ip.host.nativePath(SaveAsFileName);
-    std::error_code error;
-    // Saving replaces the file a link points to, not the link, and keeps the file's permissions.
-    if (fs::is_symlink(target, error)) {
-        const fs::path linked = fs::canonical(target, error);
-        if (!error) target = linked;
-    }
-    const fs::path temporary = temporaryBeside(target);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, error);
-            throw Failure("cannot write " + SaveAsFileName);
-        }
-    }
-    if (const auto old = fs::status(target, error); !error && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
+    if (!writeFileSafely(ip.host.nativePath(SaveAsFileName), content))
         throw Failure("cannot write " + SaveAsFileName);
-    }
 }
 
 } // namespace plovix

@@ -158,5 +158,14 @@ TEST_F(ProgramFilesTest, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2); // no temporaries
 }
 
+TEST_F(ProgramFilesTest, SaveUnderANameAtTheFileSystemsLimit) {
+    host.editor = "FD 10";
+    const fs::path longest = folder / (std::string(251, 'L') + ".LGO"); // 255 bytes, the limit
+    SaveAs(ip, longest.string());
+    EXPECT_EQ(readBytes(longest), "FD 10\r\n");
+    EXPECT_THROW(SaveAs(ip, (folder / (std::string(300, 'L') + ".LGO")).string()), Failure);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1); // no temporaries
+}
+
 } // namespace
 } // namespace plovix::test

@@ -1,0 +1,70 @@
+// Writing a whole file safely through a temporary file and a rename.
+#include "files/safe_write.h"
+
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace plovix {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name in the target's folder that no file has yet. It is short whatever the target's name, so
+// that it fits wherever the target's own name fits.
+bool temporaryBeside(const fs::path& target, fs::path& temporary) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target.parent_path() / (".plovix-" + std::to_string(random() % 1000000) + ".tmp");
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(temporary, error);
+        if (status.type() == fs::file_type::not_found) return true;
+        if (error) return false; // the folder cannot be searched
+    }
+    return false;
+}
+
+bool writeBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+bool writeFileSafely(const fs::path& target, std::string_view bytes) noexcept {
+    try {
+        fs::path destination = target;
+        std::error_code error;
+        // Saving replaces the file a link points to, not the link.
+        if (fs::is_symlink(destination, error)) {
+            const fs::path linked = fs::weakly_canonical(destination, error);
+            if (error) return false;
+            destination = linked;
+        }
+        if (destination.filename().empty()) return false;
+        fs::path temporary;
+        if (!temporaryBeside(destination, temporary)) return false;
+        if (!writeBytes(temporary, bytes)) {
+            fs::remove(temporary, error);
+            return false;
+        }
+        if (const auto old = fs::status(destination, error); !error && fs::exists(old))
+            fs::permissions(temporary, old.permissions(), error);
+        fs::rename(temporary, destination, error);
+        if (error) {
+            fs::remove(temporary, error);
+            return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        // Only allocation can throw here; a save that cannot allocate has failed.
+        return false;
+    }
+}
+
+} // namespace plovix

@@ -1,0 +1,16 @@
+// Writing a whole file safely: the bytes go to a temporary file beside the target, which then
+// replaces the target in one rename.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace plovix {
+
+// Writes bytes as the whole content of target. A target that is a symbolic link is written
+// through the link, and an existing file keeps its permissions. Returns false, leaving any old
+// file as it was and no temporary file behind, when anything fails: a name the file system
+// refuses, a missing folder, no room, no right to write. Never throws.
+bool writeFileSafely(const std::filesystem::path& target, std::string_view bytes) noexcept;
+
+} // namespace plovix
