@@ -7,7 +7,6 @@
 #include <QThreadPool>
 
 #include "expr/failure.h"
-#include "expr/number_text.h"
 #include "ui/console.h"
 
 // The pictures compiled into this static library register themselves only when asked.
@@ -73,6 +72,35 @@ void Form1::connectEvents() {
     w.Form1->onKeyDown = [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     w.Image1->onClick = [this] { Image1_Click(); };
     w.Timer2->onTick = [this] { Timer2_Timer(); };
+    // The palette and the sliders.
+    for (int i = 0; i < 16; ++i) {
+        Label& swatch = *w.Label13[static_cast<std::size_t>(i)];
+        swatch.onMouseDown = [this, i](int button, int shift, float x, float y) {
+            Label13_MouseDown(i, button, shift, x, y);
+        };
+        swatch.onMouseMove = [this, i](int button, int shift, float x, float y) {
+            Label13_MouseMove(i, button, shift, x, y);
+        };
+    }
+    w.Label14->onClick = [this] { Label14_Click(); };
+    w.Label14->onMouseMove = [this](int button, int shift, float x, float y) {
+        Label14_MouseMove(button, shift, x, y);
+    };
+    w.Picture2->onMouseMove = [this](int button, int shift, float x, float y) {
+        Picture2_MouseMove(button, shift, x, y);
+    };
+    w.Picture1->onDragDrop = [this](Control& source, float x, float y) { Picture1_DragDrop(source, x, y); };
+    w.Command3->onClick = [this] { Command3_Click(1); };
+    w.Command4->onClick = [this] { Command4_Click(); };
+    w.Command5->onClick = [this] { Command5_Click(); };
+    for (int i = 0; i < 3; ++i) {
+        w.HScroll1[static_cast<std::size_t>(i)]->onChange = [this, i] { HScroll1_Change(i); };
+        w.HScroll2[static_cast<std::size_t>(i)]->onChange = [this, i] { HScroll2_Change(i); };
+    }
+    // The Diagnosis panel.
+    w.Command2->onClick = [this] { Command2_Click(); };
+    w.Check1->onClick = [this] { Check1_Click(); };
+    w.Command1->onClick = [this] { Command1_Click(); };
     w.Text3->onChange = [this] { Text3_Change(); };
     w.Text4->onChange = [this] { Text4_Change(); };
     for (int i = 0; i < 5; ++i)
@@ -105,16 +133,6 @@ void Form1::Timer2_Timer() {
     // With the console panel hidden the box cannot take the focus; the timer stops all the same.
     skipping([&] { wb_.Text1[0]->setFocus(); });
     wb_.Timer2->setEnabled(false);
-}
-
-void Form1::Text3_Change() {
-    state_.Resolution = numericPrefix(wb_.Text3->text());
-}
-
-void Form1::Text4_Change() {
-    const double width = numericPrefix(wb_.Text4->text());
-    // A width that is no 16-bit whole number, or that the canvas refuses (0), keeps the old one.
-    if (width > 0) skipping([&] { wb_.canvas->setDrawWidth(toWhole16(width)); });
 }
 
 } // namespace plovix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTime>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,7 +75,23 @@ public:
     void Form_KeyDown(int KeyCode, int Shift);
     void Image1_Click();
     void Timer2_Timer();
-    // The Diagnosis panel's settings boxes, whose changes start-up runs.
+
+    // The colour palette and the colour sliders (palette.cpp).
+    void Label13_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Label13_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Label14_Click();
+    void Label14_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture2_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture1_DragDrop(Control& Source, float X, float Y);
+    void Command3_Click(int Index);
+    void Command4_Click();
+    void Command5_Click();
+    void HScroll1_Change(int Index);
+    void HScroll2_Change(int Index);
+    // The Diagnosis panel (diagnosis_panel.cpp); start-up runs the settings boxes' changes.
+    void Command2_Click();
+    void Check1_Click();
+    void Command1_Click();
     void Text3_Change();
     void Text4_Change();
 
@@ -107,6 +124,8 @@ private:
     // editor.cpp: F2's re-reading of the program and F10's save as.
     void rereadProgram();
     void saveProgramAs();
+    // palette.cpp: the swatch under the mouse shows without its border.
+    void markSwatch(int Index);
 
     Dialogs& dialogs_;
     RunGuard runGuard_;
@@ -120,6 +139,11 @@ private:
     std::string appPath_;
     Picture startupPicture_;
     float allowanceUsed_ = 0; // the frame allowance that the layout was made with
+    // Where the palette was last grabbed, in twips from its top-left corner.
+    float DragX = 0;
+    std::int16_t DragY = 0;
+    // The axes as the "Co-ordinates" box last set them; SHOW GRID and HIDE leave it as it is.
+    bool AxesShown = false;
 };
 
 } // namespace plovix

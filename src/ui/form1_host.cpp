@@ -1,20 +1,10 @@
-// The main window as the language's window: sizes, message boxes, the editor text, the Diagnosis
-// read-outs, the history list, paths and the hand-off to the dispatcher.
+// The main window as the language's window: sizes, message boxes, the editor text, the history
+// list, paths and the hand-off to the dispatcher. The Diagnosis read-outs are the panel's own.
 #include "commands/executor.h"
 #include "ui/form1.h"
 #include "ui/toolkit/paths.h"
 
 namespace plovix {
-
-namespace {
-
-void fillList(ListBox& list, const std::vector<std::string>& rows) {
-    list.clear();
-    for (const std::string& row : rows)
-        list.addItem(row);
-}
-
-} // namespace
 
 double Form1::windowWidth() const {
     return wb_.Form1->width();
@@ -35,30 +25,6 @@ std::string Form1::editorText() const {
 
 void Form1::setEditorText(const std::string& text) {
     wb_.Text2->setText(text);
-}
-
-void Form1::setList1(const std::vector<std::string>& rows) {
-    runGuard_.showLater(wb_.List1, [this, rows] { fillList(*wb_.List1, rows); });
-}
-
-void Form1::setList2(const std::vector<std::string>& rows) {
-    runGuard_.showLater(wb_.List2, [this, rows] { fillList(*wb_.List2, rows); });
-}
-
-void Form1::setList3(const std::vector<std::string>& rows) {
-    runGuard_.showLater(wb_.List3, [this, rows] { fillList(*wb_.List3, rows); });
-}
-
-void Form1::setLabel17(const std::string& text) {
-    wb_.Label17->setText(text);
-}
-
-void Form1::setLabel18(const std::string& text) {
-    wb_.Label18->setText(text);
-}
-
-void Form1::setLabel19(const std::string& text) {
-    wb_.Label19->setText(text);
 }
 
 void Form1::addHistoryRow(const std::string& row) {

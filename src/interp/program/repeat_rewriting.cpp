@@ -73,8 +73,7 @@ Expansion AddComponents(Interpreter& ip) {
     if (r != 0) {
         ip.RepeatCounterName += '#';
         ip.RepeatLabelName += '$';
-        ip.host.setLabel17("#-" + paddedForm(static_cast<double>(ip.RepeatCounterName.size())));
-        ip.host.setLabel18("$-" + paddedForm(static_cast<double>(ip.RepeatLabelName.size())));
+        showRepeatNames(ip);
     }
     const std::string& counter = ip.RepeatCounterName;
     const std::string& label = ip.RepeatLabelName;
@@ -114,6 +113,11 @@ void RefreshRootArray(Interpreter& ip, const Expansion& Body) {
         ip.FileDataArray[to++] = Body[k];
     for (int k = 1; k <= savedLines; ++k)
         ip.FileDataArray[to++] = std::move((*saved)[k]);
+}
+
+void showRepeatNames(Interpreter& ip) {
+    ip.host.setLabel17("#-" + paddedForm(static_cast<double>(ip.RepeatCounterName.size())));
+    ip.host.setLabel18("$-" + paddedForm(static_cast<double>(ip.RepeatLabelName.size())));
 }
 
 } // namespace plovix

@@ -31,5 +31,7 @@ std::string RepeatNum(Interpreter& ip, const std::string& A);
 Expansion AddComponents(Interpreter& ip);
 // Writes the expansion over the first REPEAT line, the lines after it following.
 void RefreshRootArray(Interpreter& ip, const Expansion& Body);
+// Shows the lengths of the REPEAT counter and label names in the Diagnosis panel (#- 3, $- 3).
+void showRepeatNames(Interpreter& ip);
 
 } // namespace plovix

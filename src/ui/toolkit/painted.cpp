@@ -80,7 +80,9 @@ void Label::paint(QPainter& painter) const {
         inner = area.adjusted(1, 1, -1, -1);
     }
     painter.setFont(qfont());
-    painter.setPen(toQColor(enabled() ? foreColor() : rgbValue(128, 128, 128)));
+    // A disabled label keeps its colours (the palette's title bar reads yellow on blue), as the
+    // disabled text boxes do; being disabled only passes the mouse on to the container.
+    painter.setPen(toQColor(foreColor()));
     const int align = alignment_ == Alignment::Left    ? Qt::AlignLeft
                       : alignment_ == Alignment::Right ? Qt::AlignRight
                                                        : Qt::AlignHCenter;
