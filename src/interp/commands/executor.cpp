@@ -6,12 +6,14 @@
 #include <array>
 #include <string_view>
 
+#include "commands/arithmetic_commands.h"
 #include "commands/command_call.h"
 #include "commands/layouts.h"
 #include "commands/panels.h"
 #include "commands/pen_attributes.h"
 #include "commands/positioning.h"
 #include "commands/status_caption.h"
+#include "commands/text_output.h"
 #include "commands/turtle_figure.h"
 #include "commands/turtle_motion.h"
 #include "commands/workbench_commands.h"
@@ -34,6 +36,9 @@ struct Keyword {
 // Every word that the dispatcher recognises, in byte order for the binary search. Synonyms share
 // one handler. Words of the families still to come match nothing yet.
 constexpr auto kKeywords = std::to_array<Keyword>({
+    {"(PRODUCT", Test::FirstWord, productList},
+    {"(SUM", Test::FirstWord, sumList},
+    {"AEXP", Test::FirstWord, showArithmetic},
     {"BACK", Test::FirstWord, back},
     {"BK", Test::FirstWord, back},
     {"BYE", Test::Line, bye},
@@ -61,6 +66,7 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"LINEWIDTH", Test::FirstWord, setLineWidth},
     {"LT", Test::FirstWord, turnLeft},
     {"LW", Test::FirstWord, setLineWidth},
+    {"MESSAGE", Test::FirstWord, message},
     {"PD", Test::FirstWord, penDown},
     {"PE", Test::FirstWord, penErase},
     {"PEN", Test::Line, showPen},
@@ -68,11 +74,16 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"PENERASE", Test::FirstWord, penErase},
     {"PENREVERSE", Test::FirstWord, penReverse},
     {"PENUP", Test::FirstWord, penUp},
+    {"PRINT", Test::FirstWord, print},
+    {"PRODUCT", Test::FirstWord, twoNumbers},
     {"PU", Test::FirstWord, penUp},
     {"PX", Test::FirstWord, penReverse},
     {"QUIT", Test::Line, quit},
+    {"QUOTIENT", Test::FirstWord, twoNumbers},
     {"REFRESH", Test::FirstWord, refresh},
+    {"REMAINDER", Test::FirstWord, twoNumbers},
     {"RESOLUTION", Test::FirstWord, setResolution},
+    {"REXP", Test::FirstWord, showRelation},
     {"RIGHT", Test::FirstWord, turnRight},
     {"RT", Test::FirstWord, turnRight},
     {"SAYDEVELOPER", Test::Line, sayDeveloper},
@@ -84,10 +95,13 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"SOUND", Test::Line, sound},
     {"SS", Test::Line, splitScreen},
     {"ST", Test::Line, showTurtle},
+    {"SUM", Test::FirstWord, twoNumbers},
     {"TEXTSIZE", Test::FirstWord, setTextSize},
     {"TS", Test::Line, textScreen},
     {"WAIT", Test::FirstWord, wait},
     {"WINDOW", Test::Line, windowMode},
+    {"WRITE", Test::FirstWord, write},
+    {"WRITERGB", Test::FirstWord, writeRgb},
     {"XCOR", Test::Line, showXcor},
     {"YCOR", Test::Line, showYcor},
 });
