@@ -8,9 +8,11 @@
 
 #include "commands/arithmetic_commands.h"
 #include "commands/command_call.h"
+#include "commands/file_commands.h"
 #include "commands/layouts.h"
 #include "commands/panels.h"
 #include "commands/pen_attributes.h"
+#include "commands/picture_commands.h"
 #include "commands/positioning.h"
 #include "commands/status_caption.h"
 #include "commands/text_output.h"
@@ -43,6 +45,7 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"BK", Test::FirstWord, back},
     {"BYE", Test::Line, bye},
     {"CLEARSCREEN", Test::FirstWord, clearScreen},
+    {"COMMANDLIST", Test::Line, writeCommandList},
     {"CS", Test::FirstWord, clearScreen},
     {"CT", Test::Line, clearText},
     {"DRAW", Test::Line, hidePicture},
@@ -55,6 +58,7 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"FORWARD", Test::FirstWord, forward},
     {"FS", Test::Line, fullScreen},
     {"GETXY", Test::Line, showXY},
+    {"HELP", Test::FirstWord, help},
     {"HIDE", Test::FirstWord, hidePanels},
     {"HIDETURTLE", Test::Line, hideTurtle},
     {"HOME", Test::FirstWord, home},
@@ -64,6 +68,8 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"HT", Test::Line, hideTurtle},
     {"LEFT", Test::FirstWord, turnLeft},
     {"LINEWIDTH", Test::FirstWord, setLineWidth},
+    {"LOAD", Test::FirstWord, load},
+    {"LOADPICTURE", Test::FirstWord, loadPicture},
     {"LT", Test::FirstWord, turnLeft},
     {"LW", Test::FirstWord, setLineWidth},
     {"MESSAGE", Test::FirstWord, message},
@@ -86,12 +92,14 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"REXP", Test::FirstWord, showRelation},
     {"RIGHT", Test::FirstWord, turnRight},
     {"RT", Test::FirstWord, turnRight},
+    {"SAVEPICTURE", Test::FirstWord, savePicture},
     {"SAYDEVELOPER", Test::Line, sayDeveloper},
     {"SETX", Test::FirstWord, setX},
     {"SETXY", Test::FirstWord, setXY},
     {"SETY", Test::FirstWord, setY},
     {"SHOW", Test::FirstWord, showPanel},
     {"SHOWTURTLE", Test::Line, showTurtle},
+    {"SLIDESHOW", Test::FirstWord, slideShow},
     {"SOUND", Test::Line, sound},
     {"SS", Test::Line, splitScreen},
     {"ST", Test::Line, showTurtle},
