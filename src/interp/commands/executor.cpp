@@ -6,12 +6,16 @@
 #include <array>
 #include <string_view>
 
+#include "commands/arithmetic_commands.h"
 #include "commands/command_call.h"
+#include "commands/file_commands.h"
 #include "commands/layouts.h"
 #include "commands/panels.h"
 #include "commands/pen_attributes.h"
+#include "commands/picture_commands.h"
 #include "commands/positioning.h"
 #include "commands/status_caption.h"
+#include "commands/text_output.h"
 #include "commands/turtle_figure.h"
 #include "commands/turtle_motion.h"
 #include "commands/workbench_commands.h"
@@ -34,10 +38,14 @@ struct Keyword {
 // Every word that the dispatcher recognises, in byte order for the binary search. Synonyms share
 // one handler. Words of the families still to come match nothing yet.
 constexpr auto kKeywords = std::to_array<Keyword>({
+    {"(PRODUCT", Test::FirstWord, productList},
+    {"(SUM", Test::FirstWord, sumList},
+    {"AEXP", Test::FirstWord, showArithmetic},
     {"BACK", Test::FirstWord, back},
     {"BK", Test::FirstWord, back},
     {"BYE", Test::Line, bye},
     {"CLEARSCREEN", Test::FirstWord, clearScreen},
+    {"COMMANDLIST", Test::Line, writeCommandList},
     {"CS", Test::FirstWord, clearScreen},
     {"CT", Test::Line, clearText},
     {"DRAW", Test::Line, hidePicture},
@@ -50,6 +58,7 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"FORWARD", Test::FirstWord, forward},
     {"FS", Test::Line, fullScreen},
     {"GETXY", Test::Line, showXY},
+    {"HELP", Test::FirstWord, help},
     {"HIDE", Test::FirstWord, hidePanels},
     {"HIDETURTLE", Test::Line, hideTurtle},
     {"HOME", Test::FirstWord, home},
@@ -59,8 +68,11 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"HT", Test::Line, hideTurtle},
     {"LEFT", Test::FirstWord, turnLeft},
     {"LINEWIDTH", Test::FirstWord, setLineWidth},
+    {"LOAD", Test::FirstWord, load},
+    {"LOADPICTURE", Test::FirstWord, loadPicture},
     {"LT", Test::FirstWord, turnLeft},
     {"LW", Test::FirstWord, setLineWidth},
+    {"MESSAGE", Test::FirstWord, message},
     {"PD", Test::FirstWord, penDown},
     {"PE", Test::FirstWord, penErase},
     {"PEN", Test::Line, showPen},
@@ -68,26 +80,36 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"PENERASE", Test::FirstWord, penErase},
     {"PENREVERSE", Test::FirstWord, penReverse},
     {"PENUP", Test::FirstWord, penUp},
+    {"PRINT", Test::FirstWord, print},
+    {"PRODUCT", Test::FirstWord, twoNumbers},
     {"PU", Test::FirstWord, penUp},
     {"PX", Test::FirstWord, penReverse},
     {"QUIT", Test::Line, quit},
+    {"QUOTIENT", Test::FirstWord, twoNumbers},
     {"REFRESH", Test::FirstWord, refresh},
+    {"REMAINDER", Test::FirstWord, twoNumbers},
     {"RESOLUTION", Test::FirstWord, setResolution},
+    {"REXP", Test::FirstWord, showRelation},
     {"RIGHT", Test::FirstWord, turnRight},
     {"RT", Test::FirstWord, turnRight},
+    {"SAVEPICTURE", Test::FirstWord, savePicture},
     {"SAYDEVELOPER", Test::Line, sayDeveloper},
     {"SETX", Test::FirstWord, setX},
     {"SETXY", Test::FirstWord, setXY},
     {"SETY", Test::FirstWord, setY},
     {"SHOW", Test::FirstWord, showPanel},
     {"SHOWTURTLE", Test::Line, showTurtle},
+    {"SLIDESHOW", Test::FirstWord, slideShow},
     {"SOUND", Test::Line, sound},
     {"SS", Test::Line, splitScreen},
     {"ST", Test::Line, showTurtle},
+    {"SUM", Test::FirstWord, twoNumbers},
     {"TEXTSIZE", Test::FirstWord, setTextSize},
     {"TS", Test::Line, textScreen},
     {"WAIT", Test::FirstWord, wait},
     {"WINDOW", Test::Line, windowMode},
+    {"WRITE", Test::FirstWord, write},
+    {"WRITERGB", Test::FirstWord, writeRgb},
     {"XCOR", Test::Line, showXcor},
     {"YCOR", Test::Line, showYcor},
 });

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "commands/file_dialogs.h"
 #include "commands/workbench_commands.h"
 #include "expr/number_text.h"
 
@@ -51,7 +52,7 @@ struct SubWord {
     CommandHandler run;
 };
 
-constexpr std::array<SubWord, 10> kSubWords = {{
+constexpr std::array<SubWord, 12> kSubWords = {{
     {"DIA", showDiagnosis},
     {"DIAGNOSIS", showDiagnosis},
     {"PAL", showPalette},
@@ -62,6 +63,8 @@ constexpr std::array<SubWord, 10> kSubWords = {{
     {"PROCEDURE", showProcedures},
     {"DEVELOPER", showDevelopers},
     {"DEVELOPERS", showDevelopers},
+    {"OPEN", showOpenDialog},
+    {"SAVEAS", showSaveAsDialog},
 }};
 
 } // namespace

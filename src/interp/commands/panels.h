@@ -5,7 +5,7 @@
 
 namespace plovix {
 
-void showPanel(CommandCall& call);   // SHOW DIA, PAL, GRID, TIME, DETAILS, PROCEDURE, DEVELOPER ...
+void showPanel(CommandCall& call);   // SHOW DIA, PAL, GRID, TIME, DETAILS, PROCEDURE, OPEN, SAVEAS ...
 void hidePanels(CommandCall& call);  // HIDE
 void hidePicture(CommandCall& call); // DRAW
 void hideTurtle(CommandCall& call);  // HT, HIDETURTLE

@@ -28,9 +28,14 @@ void splitIntoStore(Interpreter& ip, std::string_view text, int start) {
     int current = start;
     try {
         ip.NoOfLines = static_cast<std::int16_t>(current);
+        unsigned char previous = 0;
         for (const char c : text) {
             const auto code = static_cast<unsigned char>(c);
-            if (code == 13) {
+            // LF alone ends a line as CR does, so that files written on this system load line by
+            // line; the LF of a CR LF pair stays without effect.
+            const bool lineFeedAlone = code == 10 && previous != 13;
+            previous = code;
+            if (code == 13 || lineFeedAlone) {
                 std::string& line = ip.FileDataArray[current];
                 if (line.find_first_not_of(' ') != std::string::npos)
                     ip.NoOfLines = static_cast<std::int16_t>(++current);

@@ -25,9 +25,9 @@ inline int firstEmptyLine(const Interpreter& ip) {
 void truncateProgram(Interpreter& ip, int from);
 
 // The split rule, without its final trimming: text becomes store lines from element `start`.
-// A CR ends a line that holds something other than blanks; characters 32..126 are kept; all
-// others are dropped. `NoOfLines` follows the fill position. A text that overflows the store
-// fails and leaves the store as it was.
+// A CR, or an LF that does not follow a CR, ends a line that holds something other than
+// blanks; characters 32..126 are kept; all others are dropped. `NoOfLines` follows the fill position. A text
+// that overflows the store fails and leaves the store as it was.
 void splitIntoStore(Interpreter& ip, std::string_view text, int start);
 
 // Trims every program line in place and rebuilds `List1` ("Intermediate Contents"): the padded

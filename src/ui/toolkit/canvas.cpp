@@ -20,6 +20,8 @@ void Canvas::resize(QSize pixels) {
     if (needed == image_.size()) return;
     QImage grown(needed, QImage::Format_RGB32);
     grown.fill(toQColor(back_));
+    // The background picture reaches into the new part as well.
+    if (!picture_.isEmpty()) QPainter(&grown).drawImage(0, 0, picture_.image());
     if (!image_.isNull()) {
         for (int y = 0; y < image_.height(); ++y)
             std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), image_.width(),

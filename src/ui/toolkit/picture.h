@@ -13,7 +13,9 @@ public:
     explicit Picture(QImage image);
 
     // Loads a picture file by a user's path ("\" and any letter case); an empty name gives the
-    // empty picture. Throws Failure when the file is missing or is no picture we can read.
+    // empty picture. Throws Failure when the file is missing, no regular file, larger than 256 MiB,
+    // no picture we can read, or cut off (a JPEG without its end marker, a bitmap shorter than its
+    // header says).
     static Picture load(const std::string& name);
 
     bool isEmpty() const { return image_.isNull(); }
@@ -23,8 +25,8 @@ public:
     float widthTwips() const;
     float heightTwips() const;
 
-    // Writes a 24-bit Windows bitmap file. Throws Failure for the empty picture or when the file
-    // cannot be written.
+    // Writes a 24-bit Windows bitmap file, safely: a failed save leaves an old file of that name
+    // as it was. Throws Failure for the empty picture or when the file cannot be written.
     void saveBitmap(const std::string& name) const;
 
 private:

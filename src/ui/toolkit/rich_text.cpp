@@ -18,6 +18,10 @@ namespace {
 QTextEdit* editOf(QWidget* widget) {
     return static_cast<QTextEdit*>(widget);
 }
+
+// A document file beyond this size is refused unread: laying it out would hold the window for
+// seconds and more, and no help topic comes near it.
+constexpr std::uintmax_t kMaxDocumentBytes = 8u << 20;
 } // namespace
 
 RichTextBox::RichTextBox(Container& container, std::string name) : Control(&container, std::move(name)) {
@@ -29,9 +33,13 @@ RichTextBox::RichTextBox(Container& container, std::string name) : Control(&cont
 
 void RichTextBox::loadFile(const std::string& name) {
     const std::string path = resolvePath(name);
+    // Only a regular file is opened: a pipe would block the window until someone writes to it.
     std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > kMaxDocumentBytes || error)
+        throw Failure("cannot read " + name);
     std::ifstream file(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !file) throw Failure("cannot read " + name);
+    if (!file) throw Failure("cannot read " + name);
     const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) throw Failure("cannot read " + name);
     if (looksLikeRtf(content))

@@ -24,8 +24,8 @@ public:
     RichTextBox(Container& container, std::string name);
 
     // Loads a file by a user's path: RTF through readRtf, anything else as plain text (UTF-8, or
-    // Windows-1252 when it is no valid UTF-8). Throws Failure when the file cannot be read,
-    // keeping the document.
+    // Windows-1252 when it is no valid UTF-8). Throws Failure when the file cannot be read or is
+    // larger than 8 MiB, keeping the document.
     void loadFile(const std::string& name);
     // The document's plain text, lines separated by "\r\n".
     std::string text() const override;

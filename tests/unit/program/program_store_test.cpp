@@ -27,7 +27,8 @@ TEST_F(ProgramStoreTest, SplitRule) {
         {"\n\tFD 10\r\n", {"FD 10"}},                     // a leading LF or tab changes nothing
         {"FD 10   \r\n   RT 90\r\n", {"FD 10", "RT 90"}}, // trimmed
         {"FD 10\rRT 90\r", {"FD 10", "RT 90"}},           // CR alone ends a line
-        {"FD 10\nRT 90\n", {"FD 10RT 90"}},               // LF alone does not
+        {"FD 10\nRT 90\n", {"FD 10", "RT 90"}},           // and so does LF alone
+        {"FD 10\n\r\n  \nRT 90", {"FD 10", "RT 90"}},     // in any mix, empty lines giving none
         {"FD\t10\r\n", {"FD10"}},
         {"FD \xE9"
          "10\x01\r\n",
@@ -36,6 +37,13 @@ TEST_F(ProgramStoreTest, SplitRule) {
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(fromEditor(text), lines) << text;
+}
+
+TEST_F(ProgramStoreTest, TheLineFeedOfACrLfPairEndsNothingSoTwoThousandLinesStillFit) {
+    std::string text;
+    for (int n = 0; n < 2000; ++n)
+        text += "HT\r\n";
+    EXPECT_EQ(fromEditor(text).size(), 2000u);
 }
 
 TEST_F(ProgramStoreTest, RefillRewritesRepeatsAndRebuildsTheLists) {

@@ -280,6 +280,17 @@ TEST_F(CanvasTest, ShrinkingAndGrowingKeepsTheDrawing) {
     EXPECT_EQ(canvas.pixel(5, 0), rgbOf(kPen));
 }
 
+TEST_F(CanvasTest, GrowingShowsTheBackgroundPictureInTheNewPartUnderTheDrawing) {
+    QImage picture(100, 120, QImage::Format_RGB32);
+    picture.fill(QColor(0, 200, 0));
+    canvas.setPicture(Picture(picture));
+    canvas.line(tw(50), tw(70), tw(50), tw(79));
+    canvas.resize(QSize(120, 130));
+    EXPECT_EQ(canvas.pixel(50, 75), rgbOf(kPen));    // the drawing stays
+    EXPECT_EQ(canvas.pixel(50, 110), 0x00C800);      // the picture reaches into the new rows
+    EXPECT_EQ(canvas.pixel(110, 110), rgbOf(kBack)); // beside it, the background
+}
+
 TEST_F(CanvasTest, PrintWritesOneLineInTheForeColourAndMovesDown) {
     canvas.setCurrentX(tw(5));
     canvas.setCurrentY(tw(5));

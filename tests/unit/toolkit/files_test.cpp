@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <sys/stat.h>
 
 #include "expr/failure.h"
 #include "temp_dir.h"
@@ -102,6 +103,48 @@ TEST(Pictures, LoadsJpegGifIconAndCursorFiles) {
     EXPECT_THROW(Picture::load(dir / "DOG.JPG"), Failure);
     dir.write("NOT.JPG", "no picture");
     EXPECT_THROW(Picture::load(dir / "NOT.JPG"), Failure);
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+TEST(Pictures, FilesThatAreCutOffOrNoFilesAtAllAreRefusedUnread) {
+    test::TempDir dir;
+    QImage gradient(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            gradient.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 255));
+    const QByteArray jpeg = encoded(gradient, "JPEG");
+    const QByteArray bitmap = encoded(gradient, "BMP");
+    // The readers would show what these lack as grey.
+    dir.write("CUT.JPG", jpeg.left(jpeg.size() * 3 / 4).toStdString());
+    dir.write("CUT.BMP", bitmap.left(bitmap.size() - 30).toStdString());
+    dir.write("WHOLE.JPG", jpeg.toStdString());
+    dir.write("WHOLE.BMP", bitmap.toStdString());
+    dir.write("EMPTY.GIF", "");
+    std::filesystem::create_directories(dir.path() / "FOLDER.BMP");
+    ASSERT_EQ(mkfifo((dir / "PIPE.JPG").c_str(), 0600), 0);
+    for (const char* name : {"CUT.JPG", "CUT.BMP", "EMPTY.GIF", "FOLDER.BMP", "PIPE.JPG"})
+        EXPECT_THROW(Picture::load(dir / name), Failure) << name;
+    EXPECT_EQ(Picture::load(dir / "WHOLE.JPG").widthPixels(), 64);
+    EXPECT_EQ(Picture::load(dir / "WHOLE.BMP").image().pixel(63, 47), gradient.pixel(63, 47));
+}
+
+TEST(Pictures, ASaveReplacesTheOldFileOnlyWhenItSucceeds) {
+    test::TempDir dir;
+    const std::string art = dir.write("ART.Bmp", "old");
+    Picture(testImage()).saveBitmap(art);
+    EXPECT_EQ(Picture::load(art).widthPixels(), 4);
+    // A folder in the way: nothing is written, the folder and its file stay, no temporary is left.
+    dir.write("SKETCH.Bmp/KEEP", "keep");
+    EXPECT_THROW(Picture(testImage()).saveBitmap(dir / "SKETCH.Bmp"), Failure);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "SKETCH.Bmp/KEEP"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 TEST(FileListBox, ListsTheFolderByPattern) {

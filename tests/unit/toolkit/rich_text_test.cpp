@@ -1,5 +1,6 @@
 // The RTF reader and writer, and the rich-text viewer's loading of files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -163,6 +164,11 @@ TEST(RichTextBox, LoadsPlainTextAndRtfFilesByAUsersPath) {
 
     EXPECT_THROW(viewer.loadFile(dir / "KWHELP/NONE"), Failure);
     EXPECT_THROW(viewer.loadFile(dir / "KWHELP"), Failure); // a folder
+    // A pipe would block the window, a file beyond 8 MiB hold it for seconds: neither is read.
+    ASSERT_EQ(mkfifo((dir / "KWHELP/PIPE").c_str(), 0600), 0);
+    EXPECT_THROW(viewer.loadFile(dir / "KWHELP/PIPE"), Failure);
+    dir.write("KWHELP/HUGE", std::string((8u << 20) + 1, 'x'));
+    EXPECT_THROW(viewer.loadFile(dir / "KWHELP/HUGE"), Failure);
     EXPECT_EQ(viewer.text(), "caf\xc3\xa9");
 }
 
