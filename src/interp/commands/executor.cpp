@@ -6,11 +6,15 @@
 #include <array>
 #include <string_view>
 
+#include "commands/colour_commands.h"
 #include "commands/command_call.h"
+#include "commands/figures.h"
+#include "commands/flood_fills.h"
 #include "commands/layouts.h"
 #include "commands/panels.h"
 #include "commands/pen_attributes.h"
 #include "commands/positioning.h"
+#include "commands/stamps.h"
 #include "commands/status_caption.h"
 #include "commands/turtle_figure.h"
 #include "commands/turtle_motion.h"
@@ -37,16 +41,23 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"BACK", Test::FirstWord, back},
     {"BK", Test::FirstWord, back},
     {"BYE", Test::Line, bye},
+    {"CIRCLE", Test::FirstWord, drawCircle},
+    {"CLEAN", Test::Line, clean},
     {"CLEARSCREEN", Test::FirstWord, clearScreen},
     {"CS", Test::FirstWord, clearScreen},
     {"CT", Test::Line, clearText},
+    {"DOT", Test::FirstWord, drawDot},
     {"DRAW", Test::Line, hidePicture},
     {"DRAWMODE", Test::FirstWord, setDrawMode},
     {"EDIT", Test::Line, editScreen},
+    {"ELLIPSE", Test::FirstWord, drawEllipse},
+    {"ELLIPSERGB", Test::FirstWord, drawEllipseRGB},
     {"FD", Test::FirstWord, forward},
     {"FENCE", Test::Line, fence},
     {"FILL", Test::FirstWord, setFill},
     {"FILLSTYLE", Test::FirstWord, setFillStyle},
+    {"FLOODFILL", Test::FirstWord, fillArea},
+    {"FLOODFILLRGB", Test::FirstWord, fillAreaRGB},
     {"FORWARD", Test::FirstWord, forward},
     {"FS", Test::Line, fullScreen},
     {"GETXY", Test::Line, showXY},
@@ -58,6 +69,8 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"HOMEY", Test::FirstWord, homeY},
     {"HT", Test::Line, hideTurtle},
     {"LEFT", Test::FirstWord, turnLeft},
+    {"LINE", Test::FirstWord, drawLine},
+    {"LINERGB", Test::FirstWord, drawLineRGB},
     {"LINEWIDTH", Test::FirstWord, setLineWidth},
     {"LT", Test::FirstWord, turnLeft},
     {"LW", Test::FirstWord, setLineWidth},
@@ -68,6 +81,7 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"PENERASE", Test::FirstWord, penErase},
     {"PENREVERSE", Test::FirstWord, penReverse},
     {"PENUP", Test::FirstWord, penUp},
+    {"POINT", Test::FirstWord, drawPoint},
     {"PU", Test::FirstWord, penUp},
     {"PX", Test::FirstWord, penReverse},
     {"QUIT", Test::Line, quit},
@@ -76,6 +90,8 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"RIGHT", Test::FirstWord, turnRight},
     {"RT", Test::FirstWord, turnRight},
     {"SAYDEVELOPER", Test::Line, sayDeveloper},
+    {"SETBG", Test::FirstWord, setBackgroundColor},
+    {"SETPC", Test::FirstWord, setPenColor},
     {"SETX", Test::FirstWord, setX},
     {"SETXY", Test::FirstWord, setXY},
     {"SETY", Test::FirstWord, setY},
@@ -84,6 +100,13 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"SOUND", Test::Line, sound},
     {"SS", Test::Line, splitScreen},
     {"ST", Test::Line, showTurtle},
+    {"STAMPCIRCLE", Test::FirstWord, stampCircle},
+    {"STAMPOVAL", Test::FirstWord, stampOval},
+    {"STAMPOVALRGB", Test::FirstWord, stampOvalRGB},
+    {"STAMPRECT", Test::FirstWord, stampRect},
+    {"STAMPRECTRGB", Test::FirstWord, stampRectRGB},
+    {"TEXTBACKGROUND", Test::FirstWord, setTextBackgroundColor},
+    {"TEXTCOLOR", Test::FirstWord, setTextColor},
     {"TEXTSIZE", Test::FirstWord, setTextSize},
     {"TS", Test::Line, textScreen},
     {"WAIT", Test::FirstWord, wait},

@@ -103,7 +103,8 @@ public:
     // aspect (vertical / horizontal extent) below 1 the radius is the horizontal semi-axis and the
     // vertical one is radius x aspect; from 1 up the radius is the vertical semi-axis and the
     // horizontal one radius / aspect. A negative radius or aspect counts as its size; a radius of 0
-    // draws one dot of the line width. Outline in the fore colour, inside by the fill style.
+    // draws nothing, and one too small to show draws one dot of the line width. Outline in the
+    // fore colour, inside by the fill style.
     void circle(float x, float y, float radius, std::optional<float> aspect = std::nullopt);
     // Sets one point (a dot of the line width) in `color`, or in the fore colour.
     void setPoint(float x, float y, std::optional<ColorValue> color = std::nullopt);

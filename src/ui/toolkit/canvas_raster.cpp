@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "expr/failure.h"
@@ -201,6 +202,7 @@ void Canvas::circle(float x, float y, float radius, std::optional<float> aspect)
             rx = r / a;
     }
     const QRgb color = toQColor(fore_).rgb();
+    if (r == 0) return;
     if (rx < 0.5 && ry < 0.5) {
         drawDot(centre, color);
         return;
@@ -223,49 +225,57 @@ void Canvas::setPoint(float x, float y, std::optional<ColorValue> color) {
 
 void Canvas::floodFill(float x, float y) {
     const int sx = toPixel(x), sy = toPixel(y);
-    const QRect area(QPoint(0, 0), size_);
-    if (!area.contains(sx, sy) || fillStyle_ == kFillTransparent) return;
-    const QRgb target = image_.pixel(sx, sy) & 0xFFFFFF;
-    const auto matches = [&](int px, int py) { return (image_.pixel(px, py) & 0xFFFFFF) == target; };
+    const int width = size_.width(), height = size_.height();
+    if (sx < 0 || sy < 0 || sx >= width || sy >= height || fillStyle_ == kFillTransparent) return;
+    const QRgb fill = toQColor(fillColor_).rgb();
+    const auto rowOf = [this](int py) { return reinterpret_cast<QRgb*>(image_.scanLine(py)); };
+    const QRgb target = rowOf(sy)[sx] & 0xFFFFFF;
 
     // Scan-line fill over a map of the pixels taken, so that a fill colour equal to the area's
-    // colour (or a hatch that leaves pixels unchanged) still ends.
-    std::vector<bool> taken(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
-    const auto index = [&](int px, int py) {
-        return static_cast<std::size_t>(py) * static_cast<std::size_t>(area.width()) +
-               static_cast<std::size_t>(px);
+    // colour (or a hatch that leaves pixels unchanged) still ends. The seeds live on our own
+    // stack: one per run of open pixels, never one call per pixel.
+    const std::size_t stride = static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> taken(stride * static_cast<std::size_t>(height));
+    const auto takenRow = [&](int py) { return taken.data() + static_cast<std::size_t>(py) * stride; };
+    const auto open = [&](const QRgb* row, const std::uint8_t* mark, int px) {
+        return mark[px] == 0 && (row[px] & 0xFFFFFF) == target;
     };
     std::vector<QPoint> seeds{{sx, sy}};
-    QRect touched;
+    int top = sy, bottom = sy, left = sx, right = sx;
     while (!seeds.empty()) {
         const QPoint seed = seeds.back();
         seeds.pop_back();
-        if (taken[index(seed.x(), seed.y())] || !matches(seed.x(), seed.y())) continue;
-        int left = seed.x(), right = seed.x();
-        while (left > 0 && !taken[index(left - 1, seed.y())] && matches(left - 1, seed.y()))
-            --left;
-        while (right < area.width() - 1 && !taken[index(right + 1, seed.y())] && matches(right + 1, seed.y()))
-            ++right;
-        for (int px = left; px <= right; ++px)
-            taken[index(px, seed.y())] = true;
-        touched |= QRect(left, seed.y(), right - left + 1, 1);
-        for (const int ny : {seed.y() - 1, seed.y() + 1}) {
-            if (ny < 0 || ny >= area.height()) continue;
+        const int py = seed.y();
+        const QRgb* row = rowOf(py);
+        std::uint8_t* mark = takenRow(py);
+        if (!open(row, mark, seed.x())) continue;
+        int from = seed.x(), to = seed.x();
+        while (from > 0 && open(row, mark, from - 1))
+            --from;
+        while (to < width - 1 && open(row, mark, to + 1))
+            ++to;
+        std::fill(mark + from, mark + to + 1, std::uint8_t{1});
+        top = std::min(top, py), bottom = std::max(bottom, py);
+        left = std::min(left, from), right = std::max(right, to);
+        for (const int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= height) continue;
+            const QRgb* nextRow = rowOf(ny);
+            const std::uint8_t* nextMark = takenRow(ny);
             bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool open = !taken[index(px, ny)] && matches(px, ny);
-                if (open && !inRun) seeds.emplace_back(px, ny);
-                inRun = open;
+            for (int px = from; px <= to; ++px) {
+                const bool isOpen = open(nextRow, nextMark, px);
+                if (isOpen && !inRun) seeds.emplace_back(px, ny);
+                inRun = isOpen;
             }
         }
     }
-    const QRgb fill = toQColor(fillColor_).rgb();
-    for (int py = touched.top(); py <= touched.bottom(); ++py) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(py));
-        for (int px = touched.left(); px <= touched.right(); ++px)
-            if (taken[index(px, py)] && hatchCovers(fillStyle_, px, py)) row[px] = fill;
+    for (int py = top; py <= bottom; ++py) {
+        QRgb* row = rowOf(py);
+        const std::uint8_t* mark = takenRow(py);
+        for (int px = left; px <= right; ++px)
+            if (mark[px] != 0 && hatchCovers(fillStyle_, px, py)) row[px] = fill;
     }
-    changed(touched);
+    changed(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 } // namespace plovix
