@@ -269,11 +269,12 @@ void Canvas::floodFill(float x, float y) {
             }
         }
     }
+    const bool solid = fillStyle_ == kFillSolid;
     for (int py = top; py <= bottom; ++py) {
         QRgb* row = rowOf(py);
         const std::uint8_t* mark = takenRow(py);
         for (int px = left; px <= right; ++px)
-            if (mark[px] != 0 && hatchCovers(fillStyle_, px, py)) row[px] = fill;
+            if (mark[px] != 0 && (solid || hatchCovers(fillStyle_, px, py))) row[px] = fill;
     }
     changed(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
