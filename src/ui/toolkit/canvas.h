@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/picture.h"
@@ -137,12 +138,14 @@ private:
     double toPixelLength(float value) const;
     float toScale(int pixels) const;
     void changed(const QRect& pixels);
-    // canvas_raster.cpp: shapes are painted as masks, then combined with the image by the drawing
+    // canvas_raster.cpp: shapes are painted as a mask, then combined with the image by the drawing
     // mode (outline in the fore colour, inside in the fill colour by the fill style).
     void drawShape(const QRect& bounds, const std::function<void(QPainter&)>& outline,
                    const std::function<void(QPainter&)>& inside, QRgb outlineColor);
     void drawDot(QPoint at, QRgb color);
     QImage image_;
+    // The mask of the figure being drawn, kept from one figure to the next.
+    std::vector<uchar> maskBuffer_;
     QSize size_;
     ColorValue fore_ = kSystemText;
     ColorValue back_ = kSystemFace;

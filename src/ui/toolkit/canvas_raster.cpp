@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "expr/failure.h"
@@ -46,10 +47,21 @@ QPen maskPen(int width) {
     return pen;
 }
 
-QImage newMask(QSize size) {
-    QImage mask(size, QImage::Format_Alpha8);
-    mask.fill(0);
-    return mask;
+// Whether none of the eight mask bytes from `bytes` on is set.
+bool noneSet(const uchar* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word == 0;
+}
+
+// A cleared mask over `buffer`, which keeps its memory from one figure to the next: a fresh image
+// per figure would cost a fresh, page-faulting allocation each time.
+QImage clearedMask(std::vector<uchar>& buffer, QSize size) {
+    const int stride = (size.width() + 3) & ~3; // whole 32-bit words per line, as QImage wants
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(size.height());
+    if (buffer.size() < bytes) buffer.resize(bytes);
+    std::fill_n(buffer.begin(), bytes, uchar{0});
+    return QImage(buffer.data(), size.width(), size.height(), stride, QImage::Format_Alpha8);
 }
 
 // Clips the segment to `box` (Liang-Barsky); false when nothing of it lies inside.
@@ -94,36 +106,44 @@ void Canvas::drawShape(const QRect& area, const std::function<void(QPainter&)>& 
                        const std::function<void(QPainter&)>& inside, QRgb outlineColor) {
     const QRect bounds = area & image_.rect();
     if (bounds.isEmpty()) return;
-    QImage edge = newMask(bounds.size());
+    // One mask: the inside painted first at half strength, the outline over it at full strength,
+    // so that the outline covers the inside where both touch and no pixel changes twice.
+    constexpr int kInside = 128, kEdge = 255;
+    QImage mask = clearedMask(maskBuffer_, bounds.size());
     {
-        QPainter painter(&edge);
+        QPainter painter(&mask);
         painter.translate(-bounds.topLeft());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (inside && fillStyle_ != kFillTransparent) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 0, kInside));
+            inside(painter);
+        }
         painter.setPen(maskPen(drawWidth_));
         painter.setBrush(Qt::NoBrush);
         outline(painter);
     }
-    QImage fill;
-    if (inside && fillStyle_ != kFillTransparent) {
-        fill = newMask(bounds.size());
-        QPainter painter(&fill);
-        painter.translate(-bounds.topLeft());
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        inside(painter);
-    }
     const QRgb fillColor = toQColor(fillColor_).rgb();
+    // The common case, the pen copied and a solid inside, skips the per-pixel rules.
+    const bool copy = drawMode_ == kDrawCopyPen, solid = fillStyle_ == kFillSolid;
+    const auto paint = [&](QRgb pen, QRgb canvas) {
+        return copy ? (pen | 0xFF000000u) : applyDrawMode(drawMode_, pen, canvas);
+    };
     for (int y = 0; y < bounds.height(); ++y) {
-        const uchar* edgeRow = edge.constScanLine(y);
-        const uchar* fillRow = fill.isNull() ? nullptr : fill.constScanLine(y);
+        const uchar* maskRow = mask.constScanLine(y);
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(bounds.top() + y));
         for (int x = 0; x < bounds.width(); ++x) {
+            // Most of a figure's box is outside it: eight untouched pixels are passed at once.
+            if (x + 8 <= bounds.width() && noneSet(maskRow + x)) {
+                x += 7;
+                continue;
+            }
             QRgb& pixel = row[bounds.left() + x];
-            // The outline covers the inside where both touch, so no pixel changes twice.
-            if (edgeRow[x] != 0)
-                pixel = applyDrawMode(drawMode_, outlineColor, pixel);
-            else if (fillRow != nullptr && fillRow[x] != 0 &&
-                     hatchCovers(fillStyle_, bounds.left() + x, bounds.top() + y))
-                pixel = applyDrawMode(drawMode_, fillColor, pixel);
+            if (maskRow[x] == kEdge)
+                pixel = paint(outlineColor, pixel);
+            else if (maskRow[x] == kInside &&
+                     (solid || hatchCovers(fillStyle_, bounds.left() + x, bounds.top() + y)))
+                pixel = paint(fillColor, pixel);
         }
     }
     changed(bounds);
