@@ -8,6 +8,7 @@
 #include "commands/command_values.h"
 #include "expr/evaluator.h"
 #include "expr/failure.h"
+#include "expr/number_text.h"
 #include "expr/substitution.h"
 #include "expr/text_utils.h"
 
@@ -35,6 +36,13 @@ void evaluateArguments(CommandCall& call) {
     call.value = evaluateInput(call.wb, call.Arguments);
 }
 
+bool requiredInput(CommandCall& call) {
+    evaluateArguments(call);
+    if (!isMissing(call.Arguments)) return true;
+    paramiterMissing(call, MsgButtons::AbortRetryIgnore);
+    return false;
+}
+
 double evaluateWord(CommandCall& call, int n) {
     std::string word;
     skipping([&] { word = GiveWord(call.Arguments, n); });
@@ -52,6 +60,13 @@ void paramiterMissing(CommandCall& call, MsgButtons buttons, MsgIcon icon, const
 
 void fenceRefusal(Workbench& wb) {
     showMessage(wb, "The Plovix Turtle can not move outside of the Fence");
+}
+
+std::int16_t scaledWhole16(double value, double resolution) {
+    std::int16_t whole = 0;
+    skipping([&] { whole = toWhole16(value); });
+    skipping([&] { whole = toWhole16(whole * resolution); });
+    return whole;
 }
 
 bool singleAtMost(double v, float bound) {

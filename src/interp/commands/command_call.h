@@ -2,6 +2,7 @@
 // the missing-input message and the moves that every family shares.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,15 @@ struct CommandCall {
 
 using CommandHandler = void (*)(CommandCall&);
 
+// The bases of user coordinates, in single precision: half the canvas's width for x, half the
+// window's outer height for y, so that the origin stays put when a layout changes the canvas.
+inline float halfCanvasWidth(const Workbench& wb) {
+    return wb.Picture1->width() / 2;
+}
+inline float halfWindowHeight(const Workbench& wb) {
+    return wb.Form1->height() / 2;
+}
+
 // The input that the missing-input tests look for: the empty text or one blank.
 inline bool isMissing(std::string_view text) {
     return text.empty() || text == " ";
@@ -39,6 +49,9 @@ double evaluateText(std::string& text);
 double evaluateInput(Workbench& wb, std::string& text);
 // `Arguments` through the chain; the result becomes the command's value.
 void evaluateArguments(CommandCall& call);
+// `Arguments` through the chain, as `evaluateArguments`; when the substituted text is missing,
+// the command's message (Abort, Retry and Ignore) and false.
+bool requiredInput(CommandCall& call);
 // Word n of `Arguments` (`GiveWord`, which rewrites `Arguments`) through the chain on its own.
 double evaluateWord(CommandCall& call, int n);
 
@@ -50,6 +63,11 @@ void paramiterMissing(CommandCall& call, MsgButtons buttons, MsgIcon icon = MsgI
                       const std::string& title = kApplicationTitle);
 // The refusal of a move outside the fence.
 void fenceRefusal(Workbench& wb);
+
+// A length in whole twips from a value in user units: the value made a 16-bit whole number, then
+// multiplied by resolution and made one again. A conversion that fails keeps what the number was:
+// the value counts as 0, or the length stays unscaled.
+std::int16_t scaledWhole16(double value, double resolution);
 
 // Whether v, taken in single precision, is at most bound. A value that single precision cannot
 // hold fails the test: no canvas reaches that far.

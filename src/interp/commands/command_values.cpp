@@ -1,4 +1,4 @@
-// The 16-colour table and the checked conversion to single precision.
+// The 16-colour table, the colour remainder and the checked conversion to single precision.
 #include "commands/command_values.h"
 
 #include <array>
@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "expr/failure.h"
+#include "expr/number_text.h"
 
 namespace plovix {
 
@@ -23,6 +24,10 @@ constexpr std::array<ColorValue, 16> kColorTable = {
 ColorValue colorFromNumber(int number) {
     if (number < 0 || number > 15) throw Failure("no colour number");
     return kColorTable[static_cast<std::size_t>(number)];
+}
+
+int colorRemainder(double value) {
+    return remainderOf(toWhole32(value), 16);
 }
 
 float toSingle(double value) {

@@ -7,13 +7,17 @@
 #include <string_view>
 
 #include "commands/arithmetic_commands.h"
+#include "commands/colour_commands.h"
 #include "commands/command_call.h"
+#include "commands/figures.h"
 #include "commands/file_commands.h"
+#include "commands/flood_fills.h"
 #include "commands/layouts.h"
 #include "commands/panels.h"
 #include "commands/pen_attributes.h"
 #include "commands/picture_commands.h"
 #include "commands/positioning.h"
+#include "commands/stamps.h"
 #include "commands/status_caption.h"
 #include "commands/text_output.h"
 #include "commands/turtle_figure.h"
@@ -36,7 +40,7 @@ struct Keyword {
 };
 
 // Every word that the dispatcher recognises, in byte order for the binary search. Synonyms share
-// one handler. Words of the families still to come match nothing yet.
+// one handler.
 constexpr auto kKeywords = std::to_array<Keyword>({
     {"(PRODUCT", Test::FirstWord, productList},
     {"(SUM", Test::FirstWord, sumList},
@@ -44,17 +48,24 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"BACK", Test::FirstWord, back},
     {"BK", Test::FirstWord, back},
     {"BYE", Test::Line, bye},
+    {"CIRCLE", Test::FirstWord, drawCircle},
+    {"CLEAN", Test::Line, clean},
     {"CLEARSCREEN", Test::FirstWord, clearScreen},
     {"COMMANDLIST", Test::Line, writeCommandList},
     {"CS", Test::FirstWord, clearScreen},
     {"CT", Test::Line, clearText},
+    {"DOT", Test::FirstWord, drawDot},
     {"DRAW", Test::Line, hidePicture},
     {"DRAWMODE", Test::FirstWord, setDrawMode},
     {"EDIT", Test::Line, editScreen},
+    {"ELLIPSE", Test::FirstWord, drawEllipse},
+    {"ELLIPSERGB", Test::FirstWord, drawEllipseRGB},
     {"FD", Test::FirstWord, forward},
     {"FENCE", Test::Line, fence},
     {"FILL", Test::FirstWord, setFill},
     {"FILLSTYLE", Test::FirstWord, setFillStyle},
+    {"FLOODFILL", Test::FirstWord, fillArea},
+    {"FLOODFILLRGB", Test::FirstWord, fillAreaRGB},
     {"FORWARD", Test::FirstWord, forward},
     {"FS", Test::Line, fullScreen},
     {"GETXY", Test::Line, showXY},
@@ -67,6 +78,8 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"HOMEY", Test::FirstWord, homeY},
     {"HT", Test::Line, hideTurtle},
     {"LEFT", Test::FirstWord, turnLeft},
+    {"LINE", Test::FirstWord, drawLine},
+    {"LINERGB", Test::FirstWord, drawLineRGB},
     {"LINEWIDTH", Test::FirstWord, setLineWidth},
     {"LOAD", Test::FirstWord, load},
     {"LOADPICTURE", Test::FirstWord, loadPicture},
@@ -80,6 +93,7 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"PENERASE", Test::FirstWord, penErase},
     {"PENREVERSE", Test::FirstWord, penReverse},
     {"PENUP", Test::FirstWord, penUp},
+    {"POINT", Test::FirstWord, drawPoint},
     {"PRINT", Test::FirstWord, print},
     {"PRODUCT", Test::FirstWord, twoNumbers},
     {"PU", Test::FirstWord, penUp},
@@ -94,6 +108,8 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"RT", Test::FirstWord, turnRight},
     {"SAVEPICTURE", Test::FirstWord, savePicture},
     {"SAYDEVELOPER", Test::Line, sayDeveloper},
+    {"SETBG", Test::FirstWord, setBackgroundColor},
+    {"SETPC", Test::FirstWord, setPenColor},
     {"SETX", Test::FirstWord, setX},
     {"SETXY", Test::FirstWord, setXY},
     {"SETY", Test::FirstWord, setY},
@@ -103,7 +119,14 @@ constexpr auto kKeywords = std::to_array<Keyword>({
     {"SOUND", Test::Line, sound},
     {"SS", Test::Line, splitScreen},
     {"ST", Test::Line, showTurtle},
+    {"STAMPCIRCLE", Test::FirstWord, stampCircle},
+    {"STAMPOVAL", Test::FirstWord, stampOval},
+    {"STAMPOVALRGB", Test::FirstWord, stampOvalRGB},
+    {"STAMPRECT", Test::FirstWord, stampRect},
+    {"STAMPRECTRGB", Test::FirstWord, stampRectRGB},
     {"SUM", Test::FirstWord, twoNumbers},
+    {"TEXTBACKGROUND", Test::FirstWord, setTextBackgroundColor},
+    {"TEXTCOLOR", Test::FirstWord, setTextColor},
     {"TEXTSIZE", Test::FirstWord, setTextSize},
     {"TS", Test::Line, textScreen},
     {"WAIT", Test::FirstWord, wait},

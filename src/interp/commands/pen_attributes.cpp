@@ -12,15 +12,6 @@ namespace plovix {
 
 namespace {
 
-// Evaluates the one input; when it is missing after substitution, the command's message (Abort,
-// Retry and Ignore) and false.
-bool requiredInput(CommandCall& call) {
-    evaluateArguments(call);
-    if (!isMissing(call.Arguments)) return true;
-    paramiterMissing(call, MsgButtons::AbortRetryIgnore);
-    return false;
-}
-
 void penInPenColour(CommandCall& call) {
     call.st.PenState = kPenDown;
     skipping([&] { call.wb.canvas->setForeColor(colorFromNumber(call.st.PenColor)); });
@@ -69,7 +60,7 @@ void setTextSize(CommandCall& call) {
 
 void setFill(CommandCall& call) {
     evaluateArguments(call);
-    skipping([&] { call.wb.canvas->setFillColor(colorFromNumber(remainderOf(toWhole32(call.value), 16))); });
+    skipping([&] { call.wb.canvas->setFillColor(colorFromNumber(colorRemainder(call.value))); });
 }
 
 void setFillStyle(CommandCall& call) {

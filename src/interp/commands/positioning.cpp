@@ -12,15 +12,9 @@ namespace plovix {
 
 namespace {
 
-// Halves of the canvas's width and of the window's outer size, in single precision.
-float halfCanvasWidth(const Workbench& wb) {
-    return wb.Picture1->width() / 2;
-}
+// Half the window's outer width, in single precision: the same length as half the canvas's width.
 float halfWindowWidth(const Workbench& wb) {
     return wb.Form1->width() / 2;
-}
-float halfWindowHeight(const Workbench& wb) {
-    return wb.Form1->height() / 2;
 }
 
 // The turtle's offset from the user origin in twips, y upward.
@@ -46,11 +40,7 @@ void moveTo(CommandCall& call, double x, double y) {
 
 // SETX and SETY: the substituted input must be there; the value is in twips afterwards.
 bool requiredOffset(CommandCall& call) {
-    evaluateArguments(call);
-    if (isMissing(call.Arguments)) {
-        paramiterMissing(call, MsgButtons::AbortRetryIgnore);
-        return false;
-    }
+    if (!requiredInput(call)) return false;
     call.value *= call.st.Resolution;
     return true;
 }
@@ -93,9 +83,7 @@ void setY(CommandCall& call) {
 }
 
 std::int16_t setxyRow(double y, double resolution, float halfHeight, std::int16_t& offset) {
-    offset = 0;
-    skipping([&] { offset = toWhole16(y); });
-    skipping([&] { offset = toWhole16(offset * resolution); });
+    offset = scaledWhole16(y, resolution);
     std::int16_t row = 0;
     skipping([&] { row = toWhole16(halfHeight - offset); });
     return row;

@@ -57,7 +57,7 @@ void TurtlePos(Workbench& wb, double X, double Y, double Dir) {
 }
 
 void TurtleColor(Workbench& wb, double& ColorCode) {
-    ColorCode = remainderOf(toWhole32(ColorCode), 16);
+    ColorCode = colorRemainder(ColorCode);
     colorFigure(wb, colorFromNumber(static_cast<int>(ColorCode)));
 }
 

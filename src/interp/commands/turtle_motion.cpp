@@ -68,13 +68,8 @@ void turnRight(CommandCall& call) {
 }
 
 void turnLeft(CommandCall& call) {
-    evaluateArguments(call);
     // Tested after substitution: a variable that substitutes to nothing counts as missing.
-    if (isMissing(call.Arguments)) {
-        paramiterMissing(call, MsgButtons::AbortRetryIgnore);
-        return;
-    }
-    turn(call.st, -call.value);
+    if (requiredInput(call)) turn(call.st, -call.value);
 }
 
 void setResolution(CommandCall& call) {

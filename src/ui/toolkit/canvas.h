@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/picture.h"
@@ -103,7 +104,8 @@ public:
     // aspect (vertical / horizontal extent) below 1 the radius is the horizontal semi-axis and the
     // vertical one is radius x aspect; from 1 up the radius is the vertical semi-axis and the
     // horizontal one radius / aspect. A negative radius or aspect counts as its size; a radius of 0
-    // draws one dot of the line width. Outline in the fore colour, inside by the fill style.
+    // draws nothing, and one too small to show draws one dot of the line width. Outline in the
+    // fore colour, inside by the fill style.
     void circle(float x, float y, float radius, std::optional<float> aspect = std::nullopt);
     // Sets one point (a dot of the line width) in `color`, or in the fore colour.
     void setPoint(float x, float y, std::optional<ColorValue> color = std::nullopt);
@@ -136,12 +138,14 @@ private:
     double toPixelLength(float value) const;
     float toScale(int pixels) const;
     void changed(const QRect& pixels);
-    // canvas_raster.cpp: shapes are painted as masks, then combined with the image by the drawing
+    // canvas_raster.cpp: shapes are painted as a mask, then combined with the image by the drawing
     // mode (outline in the fore colour, inside in the fill colour by the fill style).
     void drawShape(const QRect& bounds, const std::function<void(QPainter&)>& outline,
                    const std::function<void(QPainter&)>& inside, QRgb outlineColor);
     void drawDot(QPoint at, QRgb color);
     QImage image_;
+    // The mask of the figure being drawn, kept from one figure to the next.
+    std::vector<uchar> maskBuffer_;
     QSize size_;
     ColorValue fore_ = kSystemText;
     ColorValue back_ = kSystemFace;

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "expr/failure.h"
@@ -45,10 +47,21 @@ QPen maskPen(int width) {
     return pen;
 }
 
-QImage newMask(QSize size) {
-    QImage mask(size, QImage::Format_Alpha8);
-    mask.fill(0);
-    return mask;
+// Whether none of the eight mask bytes from `bytes` on is set.
+bool noneSet(const uchar* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word == 0;
+}
+
+// A cleared mask over `buffer`, which keeps its memory from one figure to the next: a fresh image
+// per figure would cost a fresh, page-faulting allocation each time.
+QImage clearedMask(std::vector<uchar>& buffer, QSize size) {
+    const int stride = (size.width() + 3) & ~3; // whole 32-bit words per line, as QImage wants
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(size.height());
+    if (buffer.size() < bytes) buffer.resize(bytes);
+    std::fill_n(buffer.begin(), bytes, uchar{0});
+    return QImage(buffer.data(), size.width(), size.height(), stride, QImage::Format_Alpha8);
 }
 
 // Clips the segment to `box` (Liang-Barsky); false when nothing of it lies inside.
@@ -93,36 +106,44 @@ void Canvas::drawShape(const QRect& area, const std::function<void(QPainter&)>& 
                        const std::function<void(QPainter&)>& inside, QRgb outlineColor) {
     const QRect bounds = area & image_.rect();
     if (bounds.isEmpty()) return;
-    QImage edge = newMask(bounds.size());
+    // One mask: the inside painted first at half strength, the outline over it at full strength,
+    // so that the outline covers the inside where both touch and no pixel changes twice.
+    constexpr int kInside = 128, kEdge = 255;
+    QImage mask = clearedMask(maskBuffer_, bounds.size());
     {
-        QPainter painter(&edge);
+        QPainter painter(&mask);
         painter.translate(-bounds.topLeft());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (inside && fillStyle_ != kFillTransparent) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 0, kInside));
+            inside(painter);
+        }
         painter.setPen(maskPen(drawWidth_));
         painter.setBrush(Qt::NoBrush);
         outline(painter);
     }
-    QImage fill;
-    if (inside && fillStyle_ != kFillTransparent) {
-        fill = newMask(bounds.size());
-        QPainter painter(&fill);
-        painter.translate(-bounds.topLeft());
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        inside(painter);
-    }
     const QRgb fillColor = toQColor(fillColor_).rgb();
+    // The common case, the pen copied and a solid inside, skips the per-pixel rules.
+    const bool copy = drawMode_ == kDrawCopyPen, solid = fillStyle_ == kFillSolid;
+    const auto paint = [&](QRgb pen, QRgb canvas) {
+        return copy ? (pen | 0xFF000000u) : applyDrawMode(drawMode_, pen, canvas);
+    };
     for (int y = 0; y < bounds.height(); ++y) {
-        const uchar* edgeRow = edge.constScanLine(y);
-        const uchar* fillRow = fill.isNull() ? nullptr : fill.constScanLine(y);
+        const uchar* maskRow = mask.constScanLine(y);
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(bounds.top() + y));
         for (int x = 0; x < bounds.width(); ++x) {
+            // Most of a figure's box is outside it: eight untouched pixels are passed at once.
+            if (x + 8 <= bounds.width() && noneSet(maskRow + x)) {
+                x += 7;
+                continue;
+            }
             QRgb& pixel = row[bounds.left() + x];
-            // The outline covers the inside where both touch, so no pixel changes twice.
-            if (edgeRow[x] != 0)
-                pixel = applyDrawMode(drawMode_, outlineColor, pixel);
-            else if (fillRow != nullptr && fillRow[x] != 0 &&
-                     hatchCovers(fillStyle_, bounds.left() + x, bounds.top() + y))
-                pixel = applyDrawMode(drawMode_, fillColor, pixel);
+            if (maskRow[x] == kEdge)
+                pixel = paint(outlineColor, pixel);
+            else if (maskRow[x] == kInside &&
+                     (solid || hatchCovers(fillStyle_, bounds.left() + x, bounds.top() + y)))
+                pixel = paint(fillColor, pixel);
         }
     }
     changed(bounds);
@@ -201,6 +222,7 @@ void Canvas::circle(float x, float y, float radius, std::optional<float> aspect)
             rx = r / a;
     }
     const QRgb color = toQColor(fore_).rgb();
+    if (r == 0) return;
     if (rx < 0.5 && ry < 0.5) {
         drawDot(centre, color);
         return;
@@ -223,49 +245,58 @@ void Canvas::setPoint(float x, float y, std::optional<ColorValue> color) {
 
 void Canvas::floodFill(float x, float y) {
     const int sx = toPixel(x), sy = toPixel(y);
-    const QRect area(QPoint(0, 0), size_);
-    if (!area.contains(sx, sy) || fillStyle_ == kFillTransparent) return;
-    const QRgb target = image_.pixel(sx, sy) & 0xFFFFFF;
-    const auto matches = [&](int px, int py) { return (image_.pixel(px, py) & 0xFFFFFF) == target; };
+    const int width = size_.width(), height = size_.height();
+    if (sx < 0 || sy < 0 || sx >= width || sy >= height || fillStyle_ == kFillTransparent) return;
+    const QRgb fill = toQColor(fillColor_).rgb();
+    const auto rowOf = [this](int py) { return reinterpret_cast<QRgb*>(image_.scanLine(py)); };
+    const QRgb target = rowOf(sy)[sx] & 0xFFFFFF;
 
     // Scan-line fill over a map of the pixels taken, so that a fill colour equal to the area's
-    // colour (or a hatch that leaves pixels unchanged) still ends.
-    std::vector<bool> taken(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
-    const auto index = [&](int px, int py) {
-        return static_cast<std::size_t>(py) * static_cast<std::size_t>(area.width()) +
-               static_cast<std::size_t>(px);
+    // colour (or a hatch that leaves pixels unchanged) still ends. The seeds live on our own
+    // stack: one per run of open pixels, never one call per pixel.
+    const std::size_t stride = static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> taken(stride * static_cast<std::size_t>(height));
+    const auto takenRow = [&](int py) { return taken.data() + static_cast<std::size_t>(py) * stride; };
+    const auto open = [&](const QRgb* row, const std::uint8_t* mark, int px) {
+        return mark[px] == 0 && (row[px] & 0xFFFFFF) == target;
     };
     std::vector<QPoint> seeds{{sx, sy}};
-    QRect touched;
+    int top = sy, bottom = sy, left = sx, right = sx;
     while (!seeds.empty()) {
         const QPoint seed = seeds.back();
         seeds.pop_back();
-        if (taken[index(seed.x(), seed.y())] || !matches(seed.x(), seed.y())) continue;
-        int left = seed.x(), right = seed.x();
-        while (left > 0 && !taken[index(left - 1, seed.y())] && matches(left - 1, seed.y()))
-            --left;
-        while (right < area.width() - 1 && !taken[index(right + 1, seed.y())] && matches(right + 1, seed.y()))
-            ++right;
-        for (int px = left; px <= right; ++px)
-            taken[index(px, seed.y())] = true;
-        touched |= QRect(left, seed.y(), right - left + 1, 1);
-        for (const int ny : {seed.y() - 1, seed.y() + 1}) {
-            if (ny < 0 || ny >= area.height()) continue;
+        const int py = seed.y();
+        const QRgb* row = rowOf(py);
+        std::uint8_t* mark = takenRow(py);
+        if (!open(row, mark, seed.x())) continue;
+        int from = seed.x(), to = seed.x();
+        while (from > 0 && open(row, mark, from - 1))
+            --from;
+        while (to < width - 1 && open(row, mark, to + 1))
+            ++to;
+        std::fill(mark + from, mark + to + 1, std::uint8_t{1});
+        top = std::min(top, py), bottom = std::max(bottom, py);
+        left = std::min(left, from), right = std::max(right, to);
+        for (const int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= height) continue;
+            const QRgb* nextRow = rowOf(ny);
+            const std::uint8_t* nextMark = takenRow(ny);
             bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool open = !taken[index(px, ny)] && matches(px, ny);
-                if (open && !inRun) seeds.emplace_back(px, ny);
-                inRun = open;
+            for (int px = from; px <= to; ++px) {
+                const bool isOpen = open(nextRow, nextMark, px);
+                if (isOpen && !inRun) seeds.emplace_back(px, ny);
+                inRun = isOpen;
             }
         }
     }
-    const QRgb fill = toQColor(fillColor_).rgb();
-    for (int py = touched.top(); py <= touched.bottom(); ++py) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(py));
-        for (int px = touched.left(); px <= touched.right(); ++px)
-            if (taken[index(px, py)] && hatchCovers(fillStyle_, px, py)) row[px] = fill;
+    const bool solid = fillStyle_ == kFillSolid;
+    for (int py = top; py <= bottom; ++py) {
+        QRgb* row = rowOf(py);
+        const std::uint8_t* mark = takenRow(py);
+        for (int px = left; px <= right; ++px)
+            if (mark[px] != 0 && (solid || hatchCovers(fillStyle_, px, py))) row[px] = fill;
     }
-    changed(touched);
+    changed(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 } // namespace plovix

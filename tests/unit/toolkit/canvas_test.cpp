@@ -165,15 +165,20 @@ TEST_F(CanvasTest, CircleAspectSetsTheSemiAxes) {
         EXPECT_NEAR(extent.center().x(), 50, 1);
         EXPECT_NEAR(extent.center().y(), 40, 1);
     }
-    // A negative radius draws as its size; radius 0 is one dot.
+    // A negative radius or aspect draws as its size; radius 0 draws nothing, also with an aspect;
+    // a radius too small to show is one dot.
     canvas.clear();
-    canvas.circle(tw(50), tw(40), 300);
+    canvas.circle(tw(50), tw(40), 300, 0.5f);
     const auto positive = changedPixels();
     canvas.clear();
-    canvas.circle(tw(50), tw(40), -300);
+    canvas.circle(tw(50), tw(40), -300, -0.5f);
     EXPECT_EQ(changedPixels(), positive);
     canvas.clear();
     canvas.circle(tw(50), tw(40), 0);
+    canvas.circle(tw(50), tw(40), 0, 3.0f);
+    canvas.circle(tw(50), tw(40), -0.0f, -0.5f);
+    EXPECT_TRUE(changedPixels().empty());
+    canvas.circle(tw(50), tw(40), 3);
     EXPECT_EQ(changedPixels(), (std::set<std::pair<int, int>>{{50, 40}}));
 }
 
@@ -207,6 +212,44 @@ TEST_F(CanvasTest, FloodFillStopsAtOtherColoursAndDiagonalGaps) {
     EXPECT_EQ(canvas.pixel(40, 40), 0x0000FF);
     EXPECT_EQ(canvas.pixel(25, 25), 0xFFFFFF); // the wall meets it only diagonally: not connected
     EXPECT_EQ(canvas.pixel(15, 15), 0xFF0000);
+}
+
+// On a maze of random walls the fill paints exactly the 4-connected area of the start pixel's
+// colour, as a plain search over the pixels finds it, and nothing else.
+TEST_F(CanvasTest, FloodFillPaintsExactlyTheConnectedArea) {
+    constexpr ColorValue kWall = rgbValue(255, 255, 255), kFill = rgbValue(255, 0, 0);
+    canvas.setScaleMode(ScaleMode::Pixels);
+    unsigned seed = 12345;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            if ((seed >> 16) % 100 < 38) canvas.setPoint(static_cast<float>(x), static_cast<float>(y), kWall);
+        }
+    const int sx = 50, sy = 40;
+    canvas.setPoint(sx, sy, kBack);
+    const QImage before = canvas.image().copy(0, 0, 100, 80);
+    std::set<std::pair<int, int>> area{{sx, sy}};
+    std::vector<std::pair<int, int>> todo{{sx, sy}};
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        for (const auto& [nx, ny] :
+             {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}})
+            if (nx >= 0 && ny >= 0 && nx < 100 && ny < 80 && canvas.pixel(nx, ny) == rgbOf(kBack) &&
+                area.insert({nx, ny}).second)
+                todo.emplace_back(nx, ny);
+    }
+    ASSERT_GT(area.size(), 20u); // the start is not walled in alone
+    canvas.setFillStyle(kFillSolid);
+    canvas.setFillColor(kFill);
+    canvas.floodFill(sx, sy);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const std::int64_t expected = area.contains({x, y})
+                                              ? rgbOf(kFill)
+                                              : static_cast<std::int64_t>(before.pixel(x, y) & 0xFFFFFF);
+            ASSERT_EQ(canvas.pixel(x, y), expected) << x << "," << y;
+        }
 }
 
 TEST_F(CanvasTest, FloodFillEdgeCases) {
