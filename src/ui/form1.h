@@ -73,6 +73,8 @@ public:
     void Form_DragOver();
     void Form_KeyDown(int KeyCode, int Shift);
     void Image1_Click();
+    // After an action whose handlers threw: tells the user, in a plain OK box.
+    void actionFailed();
     void Timer2_Timer();
     // The Diagnosis panel's settings boxes, whose changes start-up runs.
     void Text3_Change();
