@@ -65,6 +65,8 @@ std::string resolvePath(const std::string& userPath) {
 QString fontFamily(const std::string& windowsName) {
     if (equalsIgnoringCase(windowsName, "Arial") || equalsIgnoringCase(windowsName, "MS Sans Serif"))
         return QStringLiteral("Liberation Sans");
+    if (equalsIgnoringCase(windowsName, "Courier New") || equalsIgnoringCase(windowsName, "Courier"))
+        return QStringLiteral("Liberation Mono");
     return QString::fromStdString(windowsName);
 }
 

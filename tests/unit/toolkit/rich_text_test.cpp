@@ -154,6 +154,9 @@ TEST(RtfReader, FontTableDecidesWhichTextIsFixedPitch) {
         const QTextCharFormat format = formatAt(document, static_cast<int>(text.indexOf(word)));
         EXPECT_EQ(format.fontFixedPitch(), fixed) << word;
         EXPECT_EQ(QFontInfo(format.font()).fixedPitch(), fixed) << word;
+        if (fixed) {
+            EXPECT_EQ(QFontInfo(format.font()).family(), "Liberation Mono") << word;
+        }
     }
     EXPECT_EQ(formatAt(document, 0).fontWeight(), QFont::Bold);
 
