@@ -1,4 +1,6 @@
 # The two commands of the project: `make run` and `make test`. Both install what is missing first.
+# The main build is a Release build, so that `make test` also proves that the optimised build compiles
+# cleanly; here, unlike a plain cmake build, warnings are errors.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
@@ -12,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPLOVIX_WERROR=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -22,16 +24,16 @@ run: build
 	    echo "The workbench window is not built yet."; \
 	fi
 
-# Every test in the normal build, then the unit tests again under ASan and UBSan.
+# Every test in the normal build, then the unit tests and the fuzz target again under ASan and UBSan.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory asan-test
 
 asan-test: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLOVIX_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLOVIX_SANITIZE=ON -DPLOVIX_WERROR=ON $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests language_fuzz
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ctest -L unit --output-on-failure -j $(JOBS)
+	    ctest -L 'unit|fuzz' --output-on-failure -j $(JOBS)
 
 unit-test: build
 	@cd $(BUILD) && ctest -L unit --output-on-failure -j $(JOBS)

@@ -6,6 +6,7 @@
 #include "expr/failure.h"
 #include "expr/number_text.h"
 #include "expr/text_utils.h"
+#include "program/runner.h"
 #include "program/typed_line_runner.h"
 #include "ui/form1.h"
 
@@ -23,7 +24,14 @@ void Form1::runCommand(std::string line) {
 
 void Form1::runTypedLine(std::string& line) {
     const RunGuard::Scope running(runGuard_);
-    skipping([&] { ComplexExecutor(interp_, line); });
+    try {
+        skipping([&] { ComplexExecutor(interp_, line); });
+    } catch (...) {
+        // A fault, not a failing step: the window's event dispatch reports it. The run it cut
+        // short must not stand in the way of the next typed line.
+        abandonRun(interp_);
+        throw;
+    }
 }
 
 void Form1::loadDialog() {

@@ -18,6 +18,9 @@ namespace plovix {
 
 namespace {
 
+constexpr const char* kActionFailed =
+    "The last action failed and was stopped. The program and the editor's text are kept.";
+
 // Tells the main window when its outer frame may have changed (a window manager adds the frame
 // only after the window is shown).
 class FrameWatcher : public QObject {
@@ -111,6 +114,11 @@ void Form1::connectEvents() {
     w.Picture1->onKeyDown = [this](int keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
     w.Picture1->onClick = [this] { Picture1_Click(); };
     w.Text2->onKeyDown = [this](int keyCode, int shift) { Text2_KeyDown(keyCode, shift); };
+    w.Form1->onActionFailed = [this] { actionFailed(); };
+}
+
+void Form1::actionFailed() {
+    messageBox(kActionFailed, MsgButtons::OK, MsgIcon::None, kApplicationTitle);
 }
 
 void Form1::Form_DragOver() {

@@ -74,6 +74,8 @@ public:
     void Form_DragOver();
     void Form_KeyDown(int KeyCode, int Shift);
     void Image1_Click();
+    // After an action whose handlers threw: tells the user, in a plain OK box.
+    void actionFailed();
     void Timer2_Timer();
 
     // The colour palette and the colour sliders (palette.cpp).

@@ -16,9 +16,12 @@ void Form1::Form_Load() {
     state_.TurtleHeading = 0;
     state_.TurtleX = wb_.screenWidth / 2;
     state_.TurtleY = wb_.screenHeight / 2;
-    TurtlePos(wb_, state_.TurtleX, state_.TurtleY, state_.TurtleHeading);
+    skipping([&] { TurtlePos(wb_, state_.TurtleX, state_.TurtleY, state_.TurtleHeading); });
 }
 
+// The steps that size and place controls from the screen's size are skipped when they fail (a
+// screen too small for the design sizes asks for negative widths or heights), so that the window
+// starts on any screen with every control placed.
 void Form1::DefaultValue() {
     Workbench& w = wb_;
     const float SW = w.screenWidth, SH = w.screenHeight;
@@ -34,9 +37,9 @@ void Form1::DefaultValue() {
     w.Form1->setBackColor(rgbValue(0, 0, 0));
     w.Form1->setForeColor(rgbValue(255, 255, 255));
     canvas.setLeft(0);
-    canvas.setWidth(SW);
+    skipping([&] { canvas.setWidth(SW); });
     canvas.setTop(0);
-    canvas.setHeight(SH - w.Picture3->height());
+    skipping([&] { canvas.setHeight(SH - w.Picture3->height()); });
     // D6, D7: the resolution box's change handler sets `Resolution` again.
     state_.Resolution = 50;
     w.Text3->setText("50");
@@ -56,17 +59,17 @@ void Form1::DefaultValue() {
     w.Text4->setText("1");
     // D14: the Diagnosis panel centred, four command-box heights above the middle.
     Frame& panel = *w.Frame1;
-    panel.setLeft(SW / 2 - panel.width() / 2);
-    panel.setTop(SH / 2 - panel.height() / 2 - 4 * w.Text1[0]->height());
+    skipping([&] { panel.setLeft(SW / 2 - panel.width() / 2); });
+    skipping([&] { panel.setTop(SH / 2 - panel.height() / 2 - 4 * w.Text1[0]->height()); });
     // D15, D16: the start-up picture centred, then made to fill the canvas.
     canvas.canvas().setDrawWidth(4);
     Image& picture = *w.Image1;
-    picture.setLeft((SW - picture.width()) / 2);
-    picture.setTop((SH - picture.height() - w.Picture3->height()) / 2);
+    skipping([&] { picture.setLeft((SW - picture.width()) / 2); });
+    skipping([&] { picture.setTop((SH - picture.height() - w.Picture3->height()) / 2); });
     picture.setLeft(0);
-    picture.setWidth(canvas.width());
+    skipping([&] { picture.setWidth(canvas.width()); });
     picture.setTop(0);
-    picture.setHeight(canvas.height());
+    skipping([&] { picture.setHeight(canvas.height()); });
     // D17: the canvas draws in white, with 12-point text.
     canvas.setForeColor(colorFromNumber(8));
     canvas.canvas().setFontSize(12);
@@ -78,15 +81,15 @@ void Form1::DefaultValue() {
     editor.setBackColor(colorFromNumber(9));
     editor.setForeColor(colorFromNumber(15));
     editor.setLeft(0);
-    editor.setWidth(SW);
+    skipping([&] { editor.setWidth(SW); });
     editor.setTop(0);
     allowanceUsed_ = frameAllowance();
-    editor.setHeight(SH - allowanceUsed_);
+    skipping([&] { editor.setHeight(SH - allowanceUsed_); });
     // D19 to D21: the axes, hidden, crossing at the centre of the screen.
     w.Line5->setVisible(false);
     w.Line6->setVisible(false);
-    w.Line5->setPoints(canvas.width() / 2, 0, canvas.width() / 2, canvas.height());
-    w.Line6->setPoints(0, SH / 2, canvas.width(), SH / 2);
+    skipping([&] { w.Line5->setPoints(canvas.width() / 2, 0, canvas.width() / 2, canvas.height()); });
+    skipping([&] { w.Line6->setPoints(0, SH / 2, canvas.width(), SH / 2); });
     // D22, D23: `BGColor` takes the canvas's own colour value, not a colour number.
     state_.PenColor = 15;
     state_.BGColor = canvas.backColor();
@@ -94,22 +97,22 @@ void Form1::DefaultValue() {
     panel.setVisible(false);
     // D25 to D27: the help viewer beside its topic list, and the history list, all hidden.
     RichTextBox& viewer = *w.RichTextBox1;
-    viewer.setLeft(w.File1->width());
+    skipping([&] { viewer.setLeft(w.File1->width()); });
     viewer.setTop(0);
-    viewer.setWidth(canvas.width() - w.File1->width());
-    viewer.setHeight(canvas.height());
+    skipping([&] { viewer.setWidth(canvas.width() - w.File1->width()); });
+    skipping([&] { viewer.setHeight(canvas.height()); });
     viewer.setVisible(false);
     FileListBox& topics = *w.File1;
     topics.setLeft(0);
     topics.setTop(0);
-    topics.setHeight(viewer.height() + 150);
+    skipping([&] { topics.setHeight(viewer.height() + 150); });
     topics.setVisible(false);
     ListBox& history = *w.List4;
     history.setVisible(false);
     history.setTop(0);
     history.setLeft(0);
-    history.setWidth(canvas.width());
-    history.setHeight(canvas.height() + 200);
+    skipping([&] { history.setWidth(canvas.width()); });
+    skipping([&] { history.setHeight(canvas.height() + 200); });
     // D28
     int counter = 1;
     for (std::string_view word : kCommandWords)
@@ -121,12 +124,12 @@ void Form1::InitialGraphicsScreen() {
     Window& form = *w.Form1;
     PictureBox& panel = *w.Picture3;
     // G1: the window over the screen.
-    skipping([&] { form.setLeft(0); });
-    skipping([&] { form.setTop(0); });
+    form.setLeft(0);
+    form.setTop(0);
     skipping([&] { form.setWidth(w.screenWidth); });
     skipping([&] { form.setHeight(w.screenHeight); });
     // G2: the console panel at the bottom of the window, above the frame's allowance.
-    skipping([&] { panel.setLeft(0); });
+    panel.setLeft(0);
     skipping([&] { panel.setWidth(form.width()); });
     skipping([&] { panel.setTop(form.height() - panel.height() - frameAllowance()); });
     // G3, G4: the command boxes as wide as the panel, blue growing lighter downwards.

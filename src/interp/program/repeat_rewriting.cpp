@@ -16,8 +16,10 @@ namespace plovix {
 
 namespace {
 
+// Only a line that begins with "REPEAT ": one that holds "#REPEAT " further on would keep its
+// "#REPEAT " in the count text of its expansion and be rewritten again and again.
 bool isRepeatLine(const std::string& line) {
-    return line.starts_with("REPEAT ") || line.find("#REPEAT ") != std::string::npos;
+    return line.starts_with("REPEAT ");
 }
 
 // The lines after the REPEAT line travel through a buffer of 1000 lines.

@@ -16,7 +16,8 @@ using Expansion = CheckedTable<std::string, 1, 100>;
 // cut, its count is outside 16 bits, it holds more than 93 commands, more than 1000 lines follow
 // it, or the store would overflow) fails the rewriting and stays as it was.
 void RemoveAllRepeats(Interpreter& ip);
-// Whether any program line is a REPEAT line ("#" and the line contain "#REPEAT ").
+// Whether any program line is a REPEAT line, one that begins with "REPEAT ". Every expansion
+// line that begins so is shorter than the line rewritten, so the rewriting always ends.
 bool IsRepeatPresent(const Interpreter& ip);
 // The index of the first REPEAT line, or 0.
 int SearchRepeatPos(const Interpreter& ip);

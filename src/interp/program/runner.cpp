@@ -34,15 +34,6 @@ void setNextLine(Interpreter& ip, int i, bool padded) {
     cs += padded ? paddedForm(i) : plainForm(i);
 }
 
-// Ends a run that was asked to stop or cannot go on: `Label19` shows where it stood, the
-// procedures still active lose their inputs, and the next typed line starts from ".".
-void stopRun(Interpreter& ip) {
-    ip.host.setLabel19(ip.ControlString);
-    for (std::string name : activeProcedures(ip.ControlString))
-        skipping([&] { DeleteLocalVariable(ip, name); });
-    ip.ControlString = ".";
-}
-
 // One line of the run. Each statement that fails is skipped and the next one runs, as the runner
 // always does; a line whose failure leaves i where it was would only run again, so it stops.
 LineEnd runLine(Interpreter& ip, int& i) {
@@ -148,6 +139,13 @@ LineEnd runLine(Interpreter& ip, int& i) {
 
 } // namespace
 
+void abandonRun(Interpreter& ip) {
+    ip.host.setLabel19(ip.ControlString);
+    for (std::string name : activeProcedures(ip.ControlString))
+        skipping([&] { DeleteLocalVariable(ip, name); });
+    ip.ControlString = ".";
+}
+
 void Run1(Interpreter& ip, const std::string& Procedure) {
     int i = WhereProcedure(ip, Procedure);
     if (i != 0) {
@@ -156,7 +154,7 @@ void Run1(Interpreter& ip, const std::string& Procedure) {
             const LineEnd end = runLine(ip, i);
             if (end == LineEnd::Halt) break;
             if (end == LineEnd::Stop || (running(ip.ControlString) && ip.host.pollStop())) {
-                stopRun(ip);
+                abandonRun(ip);
                 return;
             }
         }

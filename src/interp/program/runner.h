@@ -13,4 +13,8 @@ namespace plovix {
 // to the dispatcher as the stored line itself; `Label19` shows the control string at the end.
 void Run1(Interpreter& ip, const std::string& Procedure);
 
+// Ends a run that was asked to stop or cannot go on: `Label19` shows where it stood, the
+// procedures still active lose their inputs, and the next typed line starts from ".".
+void abandonRun(Interpreter& ip);
+
 } // namespace plovix

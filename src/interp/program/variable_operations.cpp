@@ -71,8 +71,9 @@ void CreateGlobalVariable(Interpreter& ip) {
 
         const std::string line = trimmed(ip.FileDataArray[i]);
         const auto lastBlank = line.rfind(' ');
-        // The name runs from after "MAKE " to the last blank; "MAKE X" has no room for it.
-        if (lastBlank < 5) throw Failure("MAKE line without a value");
+        // The name runs from after "MAKE " to the last blank: "MAKE X" has no room for it, and a
+        // line "MAKE " (a runner's GiveWord writes it so) is trimmed to one without any blank.
+        if (lastBlank == std::string::npos || lastBlank < 5) throw Failure("MAKE line without a value");
         std::string valueText = line.substr(lastBlank + 1);
         const double value = ExpressionEvaluator(paddedForm(ArithmeticEvaluator(valueText)));
         ip.VariableArray[i] = line.substr(5, lastBlank - 5) + "=" + plainForm(value);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "expr/failure.h"
+#include "ui/toolkit/event_dispatch.h"
 #include "ui/toolkit/event_widget.h"
 #include "ui/toolkit/paths.h"
 #include "ui/toolkit/window.h"
@@ -278,30 +279,32 @@ std::optional<FieldValue> Control::field(std::string_view name) const {
     return f;
 }
 
-template <typename Hook, typename... Args> static void callHook(const Hook& hook, Args... args) {
+// Every hook runs through the window's event dispatch, which keeps what it throws inside.
+template <typename Hook, typename... Args>
+static void callHook(Window* window, const Hook& hook, Args... args) {
     if (hook) {
         const Hook copy = hook; // a handler may replace its own hook
-        copy(args...);
+        dispatchEvent(window, [&] { copy(args...); });
     }
 }
 
 void Control::fireClick() {
-    callHook(onClick);
+    callHook(window_, onClick);
 }
 void Control::fireKeyDown(int keyCode, int shift) {
-    callHook(onKeyDown, keyCode, shift);
+    callHook(window_, onKeyDown, keyCode, shift);
 }
 void Control::fireMouseDown(int button, int shift, float x, float y) {
-    callHook(onMouseDown, button, shift, x, y);
+    callHook(window_, onMouseDown, button, shift, x, y);
 }
 void Control::fireMouseMove(int button, int shift, float x, float y) {
-    callHook(onMouseMove, button, shift, x, y);
+    callHook(window_, onMouseMove, button, shift, x, y);
 }
 void Control::fireMouseUp(int button, int shift, float x, float y) {
-    callHook(onMouseUp, button, shift, x, y);
+    callHook(window_, onMouseUp, button, shift, x, y);
 }
 void Control::fireChange() {
-    callHook(onChange);
+    callHook(window_, onChange);
 }
 
 // Painted controls ------------------------------------------------------------------------------

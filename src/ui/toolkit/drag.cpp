@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ui/toolkit/control.h"
+#include "ui/toolkit/event_dispatch.h"
 #include "ui/toolkit/event_widget.h"
 #include "ui/toolkit/window.h"
 
@@ -73,10 +74,13 @@ void moveTo(QPoint global) {
         gSession.outline->setGeometry(gSession.startOutline.translated(global - gSession.grab));
     float x = 0, y = 0;
     Control* target = controlAt(global, x, y);
-    if (target != gSession.over && gSession.over != nullptr && gSession.over->onDragOver)
-        gSession.over->onDragOver(*gSession.source, x, y, 1);
-    if (target != nullptr && target->onDragOver)
-        target->onDragOver(*gSession.source, x, y, target == gSession.over ? 2 : 0);
+    Control& source = *gSession.source;
+    if (Control* left = gSession.over; target != left && left != nullptr && left->onDragOver)
+        dispatchEvent(left->window(), [&] { left->onDragOver(source, x, y, 1); });
+    if (target != nullptr && target->onDragOver) {
+        const int state = target == gSession.over ? 2 : 0;
+        dispatchEvent(target->window(), [&] { target->onDragOver(source, x, y, state); });
+    }
     gSession.over = target;
 }
 
@@ -87,7 +91,8 @@ void dropAt(QPoint global) {
     Control* target = controlAt(global, x, y);
     delete gSession.outline.data();
     gSession = Session();
-    if (target != nullptr && target->onDragDrop) target->onDragDrop(*source, x, y);
+    if (target != nullptr && target->onDragDrop)
+        dispatchEvent(target->window(), [&] { target->onDragDrop(*source, x, y); });
 }
 
 } // namespace DragSession

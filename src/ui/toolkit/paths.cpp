@@ -25,8 +25,9 @@ std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::s
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error);
     if (error) return std::nullopt;
     std::vector<std::string> matches;
-    for (const auto& entry : it) {
-        const std::string candidate = entry.path().filename().string();
+    // Stepping on with an error code: a folder that cannot be read to its end throws otherwise.
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string candidate = it->path().filename().string();
         if (equalsIgnoringCase(candidate, name)) matches.push_back(candidate);
     }
     if (matches.empty()) return std::nullopt;
@@ -64,6 +65,8 @@ std::string resolvePath(const std::string& userPath) {
 QString fontFamily(const std::string& windowsName) {
     if (equalsIgnoringCase(windowsName, "Arial") || equalsIgnoringCase(windowsName, "MS Sans Serif"))
         return QStringLiteral("Liberation Sans");
+    if (equalsIgnoringCase(windowsName, "Courier New") || equalsIgnoringCase(windowsName, "Courier"))
+        return QStringLiteral("Liberation Mono");
     return QString::fromStdString(windowsName);
 }
 

@@ -16,7 +16,7 @@ std::string resolvePath(const std::string& userPath);
 
 // The font family that stands for a Windows font name: "Arial" -> "Liberation Sans",
 // "MS Sans Serif" -> "Liberation Sans" as well (the default sans font is wider and clips the
-// design widths of the labels); others as named.
+// design widths of the labels), "Courier New" and "Courier" -> "Liberation Mono"; others as named.
 QString fontFamily(const std::string& windowsName);
 // A font of that name, size (points, at 15 twips per pixel: pixel size = points x 4 / 3) and
 // weight, without antialiasing.

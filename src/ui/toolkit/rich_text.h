@@ -11,10 +11,14 @@ class QTextDocument;
 namespace plovix {
 
 // Reads RTF into a document: groups, \par, \line, \tab, \b, \i, \ul, \ulnone, \plain, \fs, the
-// colour table with \cf, \'hh and \u escapes; every other control word and destination is skipped.
-// Malformed input (unbalanced braces, cut-off escapes, huge numbers) never fails or hangs.
+// colour table with \cf, the font table with \f and \deff, \'hh and \u escapes; \binN data is
+// passed over. A font of family \fmodern (or \fprq1), or named "Courier New" or "Courier", shows
+// in a fixed-pitch font. Every other control word and destination is skipped. Malformed input
+// (unbalanced braces, cut-off escapes, huge numbers) never fails or hangs, and the time taken grows
+// in step with the input.
 void readRtf(std::string_view rtf, QTextDocument& document);
-// Writes a document as RTF that readRtf reads back (bold, italic, underline, size, colour).
+// Writes a document as RTF that readRtf reads back (bold, italic, underline, size, colour, fixed
+// pitch, and every character): a font table of "Arial" (\f0) and "Courier New" (\f1).
 std::string writeRtf(const QTextDocument& document);
 // Whether a file's bytes are RTF ("{\rtf").
 bool looksLikeRtf(std::string_view bytes);

@@ -1,14 +1,16 @@
-// Our small RTF reader (groups, paragraphs, bold, italic, underline, sizes, colours, \'hh and \u
-// escapes; everything else skipped) and the writer of the same subset.
+// Our small RTF reader (groups, paragraphs, bold, italic, underline, sizes, colours, fixed-pitch
+// fonts, \'hh and \u escapes, \bin data; everything else skipped) and the writer of the same subset.
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "ui/toolkit/paths.h"
 #include "ui/toolkit/rich_text.h"
 #include "ui/toolkit/text_codec.h"
 
@@ -22,46 +24,52 @@ struct State {
     bool underline = false;
     int halfPoints = 24;
     int color = 0;     // index into the colour table, 0 = automatic
+    int font = -1;     // \fN; -1: the document's default font (\deffN)
     bool skip = false; // inside a destination whose text is not shown
     bool colorTable = false;
+    bool fontTable = false;
     int unicodeSkip = 1; // characters that stand for each \u
 };
 
 // Destinations whose contents are never text of the document.
-constexpr std::array<std::string_view, 24> kSkipped = {"fonttbl",
-                                                       "filetbl",
-                                                       "stylesheet",
-                                                       "listtable",
-                                                       "listoverridetable",
-                                                       "info",
-                                                       "pict",
-                                                       "object",
-                                                       "header",
-                                                       "headerl",
-                                                       "headerr",
-                                                       "headerf",
-                                                       "footer",
-                                                       "footerl",
-                                                       "footerr",
-                                                       "footerf",
-                                                       "fldinst",
-                                                       "themedata",
-                                                       "colorschememapping",
-                                                       "datastore",
-                                                       "latentstyles",
-                                                       "rsidtbl",
-                                                       "xmlnstbl",
-                                                       "generator"};
+constexpr std::array<std::string_view, 23> kSkipped = {
+    "filetbl",   "stylesheet",   "listtable", "listoverridetable", "info",      "pict",
+    "object",    "header",       "headerl",   "headerr",           "headerf",   "footer",
+    "footerl",   "footerr",      "footerf",   "fldinst",           "themedata", "colorschememapping",
+    "datastore", "latentstyles", "rsidtbl",   "xmlnstbl",          "generator"};
 
 // Nesting beyond this is counted but not kept: such input is no real document.
 constexpr std::size_t kMaxDepth = 4096;
 constexpr int kMaxHalfPoints = 3200;
+constexpr std::size_t kMaxFonts = 1000;
+
+// The fonts of the writer's font table: the document's own, and the fixed-pitch one of examples.
+constexpr int kProportionalFont = 0;
+constexpr int kFixedPitchFont = 1;
+
+// A font table entry whose name alone makes it fixed pitch, whatever its family.
+bool isFixedPitchName(const QString& name) {
+    const QString trimmed = name.trimmed();
+    return trimmed.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0 ||
+           trimmed.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0;
+}
+
+// Text in a fixed-pitch font: the monospace family that stands for Courier New here, and any
+// other fixed-pitch font should that one be missing.
+void setFixedPitch(QTextCharFormat& format) {
+    format.setFontFamilies({fontFamily("Courier New")});
+    format.setFontFixedPitch(true);
+    format.setFontStyleHint(QFont::TypeWriter);
+}
 
 class Reader {
 public:
     Reader(std::string_view rtf, QTextDocument& document) : in_(rtf), cursor_(&document) {}
 
     void run() {
+        // One edit block for the whole read: without it Qt lays the paragraph out again after
+        // every run of text, which takes time growing with the square of the runs.
+        cursor_.beginEditBlock();
         while (pos_ < in_.size()) {
             const char c = in_[pos_++];
             switch (c) {
@@ -82,6 +90,7 @@ public:
             }
         }
         flush();
+        cursor_.endEditBlock();
     }
 
 private:
@@ -202,10 +211,21 @@ private:
             state_.bold = state_.italic = state_.underline = false;
             state_.halfPoints = 24;
             state_.color = 0;
+            state_.font = -1;
         } else if (name == "uc")
             state_.unicodeSkip = std::clamp(param, 0, 16);
-        else if (name == "u")
+        else if (name == "u" && hasParam) // a \u without its number stands for nothing
             unicode(param);
+        else if (name == "bin")
+            binary(hasParam ? param : 0);
+        else if (name == "fonttbl")
+            flush(), state_.fontTable = true;
+        else if (name == "f")
+            font(hasParam ? param : 0);
+        else if (name == "deff")
+            defaultFont_ = param;
+        else if (state_.fontTable && (name == "fmodern" || (name == "fprq" && param == 1)))
+            entryFixed_ = true;
         else if (name == "colortbl")
             flush(), state_.colorTable = true, state_.skip = true;
         else if (name == "red")
@@ -221,6 +241,40 @@ private:
     void format(bool& flag, bool on) {
         flush();
         flag = on;
+    }
+
+    // \binN: the next N bytes are data, whatever they hold (braces and backslashes included).
+    void binary(int length) {
+        pendingSkip_ = 0;
+        pos_ += std::min(static_cast<std::size_t>(std::max(length, 0)), in_.size() - pos_);
+    }
+
+    // \fN: in the font table it begins entry N; elsewhere it selects font N.
+    void font(int number) {
+        if (state_.fontTable) {
+            entry_ = number;
+            entryFixed_ = false;
+            entryName_.clear();
+            return;
+        }
+        flush();
+        state_.font = number;
+    }
+
+    // A font table entry ends with ";".
+    void fontTableCharacter(QChar c) {
+        if (c != QChar(';')) {
+            entryName_ += c;
+            return;
+        }
+        if (fixedPitch_.size() < kMaxFonts) fixedPitch_[entry_] = entryFixed_ || isFixedPitchName(entryName_);
+        entryFixed_ = false;
+        entryName_.clear();
+    }
+
+    bool fixedPitch(const State& state) const {
+        const auto found = fixedPitch_.find(state.font >= 0 ? state.font : defaultFont_);
+        return found != fixedPitch_.end() && found->second;
     }
 
     void unicode(int value) {
@@ -243,6 +297,10 @@ private:
             }
             return;
         }
+        if (state_.fontTable) {
+            if (!state_.skip) fontTableCharacter(c);
+            return;
+        }
         if (state_.skip) return;
         if (!(runState_ && sameFormat(*runState_, state_))) {
             flush();
@@ -253,11 +311,11 @@ private:
 
     static bool sameFormat(const State& a, const State& b) {
         return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-               a.halfPoints == b.halfPoints && a.color == b.color;
+               a.halfPoints == b.halfPoints && a.color == b.color && a.font == b.font;
     }
 
     void paragraph() {
-        if (state_.skip) return;
+        if (state_.skip || state_.fontTable) return;
         flush();
         cursor_.insertBlock();
     }
@@ -274,6 +332,7 @@ private:
         f.setFontPointSize(runState_->halfPoints / 2.0);
         const auto index = static_cast<std::size_t>(runState_->color);
         if (index > 0 && index < colors_.size() && colors_[index].isValid()) f.setForeground(colors_[index]);
+        if (fixedPitch(*runState_)) setFixedPitch(f);
         cursor_.insertText(run_, f);
         run_.clear();
     }
@@ -286,11 +345,22 @@ private:
     std::size_t lostDepth_ = 0;
     int pendingSkip_ = 0;
     std::vector<QColor> colors_;
+    std::map<int, bool> fixedPitch_; // font table: whether font N is fixed pitch
+    int defaultFont_ = 0;
+    int entry_ = 0; // the font table entry being read
+    bool entryFixed_ = false;
+    QString entryName_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorSet_ = false;
     QString run_;
     std::optional<State> runState_;
 };
+
+// \'hh: a control character as the reader reads it back.
+std::string controlCharacter(char16_t u) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    return {'\\', '\'', kDigits[u / 16 % 16], kDigits[u % 16]};
+}
 
 std::string escaped(const QString& text) {
     std::string out;
@@ -306,6 +376,8 @@ std::string escaped(const QString& text) {
             out += static_cast<char>(u);
         else if (u >= 127)
             out += "\\u" + std::to_string(static_cast<std::int16_t>(u)) + "?";
+        else
+            out += controlCharacter(u);
     }
     return out;
 }
@@ -335,6 +407,7 @@ std::string writeRtf(const QTextDocument& document) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat f = fragment.charFormat();
             body += "{\\plain";
+            if (f.fontFixedPitch()) body += "\\f" + std::to_string(kFixedPitchFont);
             if (f.fontWeight() >= QFont::Bold) body += "\\b";
             if (f.fontItalic()) body += "\\i";
             if (f.fontUnderline()) body += "\\ul";
@@ -349,7 +422,9 @@ std::string writeRtf(const QTextDocument& document) {
     for (const QColor& c : colors)
         table += "\\red" + std::to_string(c.red()) + "\\green" + std::to_string(c.green()) + "\\blue" +
                  std::to_string(c.blue()) + ";";
-    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" + table + "}\n" + body + "\n}";
+    const std::string fonts = "{\\fonttbl{\\f" + std::to_string(kProportionalFont) + "\\fswiss Arial;}{\\f" +
+                              std::to_string(kFixedPitchFont) + "\\fmodern Courier New;}}";
+    return "{\\rtf1\\ansi\\deff" + std::to_string(kProportionalFont) + fonts + table + "}\n" + body + "\n}";
 }
 
 } // namespace plovix

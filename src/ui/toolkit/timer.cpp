@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "expr/failure.h"
+#include "ui/toolkit/event_dispatch.h"
 
 namespace plovix {
 
@@ -43,7 +44,7 @@ void Timer::update() {
 void Timer::tick() {
     if (onTick) {
         const auto hook = onTick;
-        hook();
+        dispatchEvent(window(), hook);
     }
 }
 

@@ -48,6 +48,10 @@ public:
     [[noreturn]] void endProgram();
     std::function<void()> onEnd;
 
+    // Called after an action whose handlers threw (event_dispatch.h), once the outermost handler
+    // has returned: the window tells the user, and the program goes on.
+    std::function<void()> onActionFailed;
+
     std::vector<std::string> fieldNames() const override;
 
 protected:

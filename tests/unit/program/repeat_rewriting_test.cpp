@@ -31,6 +31,14 @@ TEST_F(RepeatTest, NestedLoopsFromTheOutsideIn) {
     EXPECT_EQ(host.label18, "$- 3");
 }
 
+TEST_F(RepeatTest, OnlyALineThatBeginsWithRepeatIsRewritten) {
+    const Lines lines = {"PRINT XX#REPEAT 1", "FD 10 :X#REPEAT 5", " REPEAT 2[FD 1]", "REPEAT[FD 1]"};
+    setProgram({lines[0], lines[1], lines[2], lines[3]});
+    RemoveAllRepeats(ip);
+    EXPECT_EQ(program(), lines);
+    EXPECT_EQ(ip.RepeatCounterName, "");
+}
+
 TEST_F(RepeatTest, FaultyListShowsItsMessageTwice) {
     setProgram({"REPEAT 2[REPEAT 3[FD 10 RT 5]"});
     RemoveAllRepeats(ip);

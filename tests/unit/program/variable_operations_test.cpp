@@ -83,9 +83,11 @@ TEST_F(VariableOperationsTest, GlobalsFailWithoutProcedureOrValue) {
     EXPECT_THROW(CreateGlobalVariable(ip), Failure);
     EXPECT_EQ(ip.VariableArray[1], "\"A=1"); // written before the walk ran out
 
-    setProgram({"MAKE \"A", "MAKE \"B 2", "TO P", "END"});
-    EXPECT_THROW(CreateGlobalVariable(ip), Failure);
-    EXPECT_EQ(ip.VariableArray[2], "");
+    for (const char* line : {"MAKE \"A", "MAKE ", "MAKE  "}) {
+        setProgram({line, "MAKE \"B 2", "TO P", "END"});
+        EXPECT_THROW(CreateGlobalVariable(ip), Failure) << line;
+        EXPECT_EQ(ip.VariableArray[2], "") << line;
+    }
 }
 
 TEST_F(VariableOperationsTest, CallBindsSubstitutedArgumentTexts) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <random>
@@ -72,6 +73,10 @@ TEST(RtfReader, EscapesAndSkippedParts) {
         {R"({\rtf1 A\u8364\'80B})", QString::fromUtf8("A€B")}, // the stand-in is an escape
         {R"({\rtf1 \u-4064?})", QString(QChar(0xF020))},       // negative: 65536 - 4064
         {R"({\rtf1 \{x\} a\\b})", QString("{x} a\\b")},
+        {R"({\rtf1 A\u B\u-C})", QString("ABC")},   // \u without its number stands for nothing
+        {R"({\rtf1 A\bin4 }{\\B})", QString("AB")}, // \bin data is no RTF, braces and all
+        {R"({\rtf1 A{\*\data\bin2 }{}B})", QString("AB")},
+        {R"({\rtf1 A\bin99 xy})", QString("A")},
         {R"({\rtf1 {\*\generatorx secret}seen})", QString("seen")},
         {R"({\rtf1 {\info{\title T}{\author Me}}{\pict 0a0b}{\stylesheet{\s0 Normal;}}seen})",
          QString("seen")},
@@ -126,9 +131,48 @@ TEST(RtfReader, MalformedInputNeverFailsOrHangs) {
     }
 }
 
+TEST(RtfReader, ManyRunsInOneParagraph) {
+    // Every "}" ends a run: 20,000 runs of one character each in one paragraph.
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 20000; ++i)
+        rtf += "a}";
+    EXPECT_EQ(plainOf(rtf), QString(20000, QLatin1Char('a')));
+}
+
+TEST(RtfReader, FontTableDecidesWhichTextIsFixedPitch) {
+    const std::string rtf =
+        R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\fmodern Courier New;}{\f2\fnil{\*\panose 0}Courier;})"
+        R"({\f3\froman\fprq1 Other;}{\f4\fswiss Verdana;}}\f0\fs24{\b Title}\par Text {\f1 FD 100}\par)"
+        R"({\f2 K}{\f3 L}{\f4 M}\f1 N\plain O})";
+    QTextDocument document;
+    readRtf(rtf, document);
+    const QString text = textOf(document);
+    ASSERT_EQ(text, QString("Title\nText FD 100\nKLMNO"));
+    const std::pair<const char*, bool> cases[] = {{"Title", false}, {"Text", false}, {"FD 100", true},
+                                                  {"K", true},      {"L", true},     {"M", false},
+                                                  {"N", true},      {"O", false}};
+    for (const auto& [word, fixed] : cases) {
+        const QTextCharFormat format = formatAt(document, static_cast<int>(text.indexOf(word)));
+        EXPECT_EQ(format.fontFixedPitch(), fixed) << word;
+        EXPECT_EQ(QFontInfo(format.font()).fixedPitch(), fixed) << word;
+        if (fixed) {
+            EXPECT_EQ(QFontInfo(format.font()).family(), "Liberation Mono") << word;
+        }
+    }
+    EXPECT_EQ(formatAt(document, 0).fontWeight(), QFont::Bold);
+
+    // A font table without a group per font, and a default font that is fixed pitch.
+    QTextDocument plain;
+    readRtf(R"({\rtf1\deff1{\fonttbl\f0\fswiss Arial;\f1\fmodern Courier New;}x\f0 y})", plain);
+    EXPECT_TRUE(formatAt(plain, 0).fontFixedPitch());
+    EXPECT_FALSE(formatAt(plain, 1).fontFixedPitch());
+}
+
 TEST(RtfWriter, WhatItWritesReadsBackTheSame) {
-    const std::string rtf = R"({\rtf1{\colortbl ;\red10\green20\blue30;}Plain {\b\i Both} {\ul\fs40 Big}\par)"
-                            R"(\cf1 Col\'e9 {x\}} \u8364?\tab end})";
+    const std::string rtf =
+        R"({\rtf1{\fonttbl{\f0\fswiss Arial;}{\f1\fmodern Courier New;}})"
+        R"({\colortbl ;\red10\green20\blue30;}Plain {\b\i Both} {\ul\fs40 Big}\par)"
+        R"(\cf1 Col\'e9 {x\}} \u8364?\tab end\par{\b Title} {\f1 FD 100 {\b RT 90}} a\'01\'1fb})";
     QTextDocument first;
     readRtf(rtf, first);
     QTextDocument second;
@@ -142,7 +186,10 @@ TEST(RtfWriter, WhatItWritesReadsBackTheSame) {
         EXPECT_EQ(a.fontUnderline(), b.fontUnderline()) << i;
         EXPECT_EQ(a.fontPointSize(), b.fontPointSize()) << i;
         EXPECT_EQ(a.foreground().color(), b.foreground().color()) << i;
+        EXPECT_EQ(a.fontFixedPitch(), b.fontFixedPitch()) << i;
     }
+    EXPECT_TRUE(formatAt(second, static_cast<int>(text.indexOf("RT 90"))).fontFixedPitch());
+    EXPECT_EQ(formatAt(second, static_cast<int>(text.indexOf("RT 90"))).fontWeight(), QFont::Bold);
 }
 
 TEST(RichTextBox, LoadsPlainTextAndRtfFilesByAUsersPath) {
