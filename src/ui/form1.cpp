@@ -73,6 +73,8 @@ void Form1::connectEvents() {
     w.Form1->onKeyDown = [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     w.Image1->onClick = [this] { Image1_Click(); };
     w.Timer2->onTick = [this] { Timer2_Timer(); };
+    w.Timer3->onTick = [this] { Timer3_Timer(); };
+    w.Timer4->onTick = [this] { Timer4_Timer(); };
     w.Text3->onChange = [this] { Text3_Change(); };
     w.Text4->onChange = [this] { Text4_Change(); };
     for (int i = 0; i < 5; ++i)
@@ -82,6 +84,14 @@ void Form1::connectEvents() {
     w.List4->onKeyDown = [this](int keyCode, int shift) { List4_KeyDown(keyCode, shift); };
     w.Picture1->onKeyDown = [this](int keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
     w.Picture1->onClick = [this] { Picture1_Click(); };
+    w.Picture1->onMouseMove = [this](int button, int shift, float x, float y) {
+        Picture1_MouseMove(button, shift, x, y);
+    };
+    w.File1->onMouseDown = [this](int button, int shift, float x, float y) {
+        File1_MouseDown(button, shift, x, y);
+    };
+    w.File1->onKeyDown = [this](int keyCode, int shift) { File1_KeyDown(keyCode, shift); };
+    w.RichTextBox1->onKeyDown = [this](int keyCode, int shift) { RichTextBox1_KeyDown(keyCode, shift); };
     w.Text2->onKeyDown = [this](int keyCode, int shift) { Text2_KeyDown(keyCode, shift); };
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTime>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,15 @@ public:
     void Picture1_Click();
     // The program editor (editor.cpp).
     void Text2_KeyDown(int KeyCode, int Shift);
+    // The help viewer (help_viewer.cpp).
+    void File1_MouseDown(int Button, int Shift, float X, float Y);
+    void File1_KeyDown(int KeyCode, int Shift);
+    void RichTextBox1_KeyDown(int KeyCode, int Shift);
+    // The slide-show tick and the clock (timers.cpp); the canvas's mouse read-out
+    // (mouse_readout.cpp).
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Picture1_MouseMove(int Button, int Shift, float X, float Y);
 
     // The space that the window's frame takes below the console panel and the editor: the outer
     // height less the height of the window's own surface, in twips.
@@ -107,6 +117,9 @@ private:
     // editor.cpp: F2's re-reading of the program and F10's save as.
     void rereadProgram();
     void saveProgramAs();
+    // help_viewer.cpp: Esc's hiding of the viewer and its topic list, and F11's save.
+    void hideHelpViewer();
+    void saveForHelp();
 
     Dialogs& dialogs_;
     RunGuard runGuard_;
@@ -120,6 +133,10 @@ private:
     std::string appPath_;
     Picture startupPicture_;
     float allowanceUsed_ = 0; // the frame allowance that the layout was made with
+    // The slide-show tick's own state for the whole run: the number of the last slide shown, and
+    // the file name of the slide being loaded.
+    std::int16_t SlideNumber = 0;
+    std::string SlideFileName;
 };
 
 } // namespace plovix
