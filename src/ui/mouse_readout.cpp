@@ -11,8 +11,8 @@ namespace plovix {
 
 void Form1::Picture1_MouseMove(int /*Button*/, int /*Shift*/, float X, float Y) {
     const float halfWidth = window().width() / 2, halfHeight = window().height() / 2;
-    double MX = X - halfWidth;
-    double MY = halfHeight - Y;
+    double MX = static_cast<double>(X) - halfWidth;
+    double MY = halfHeight - static_cast<double>(Y);
     // With `Resolution` 0 (or so small that the quotients overflow) the division gives no value:
     // the position stays in twips from the centre.
     skipping([&] {
