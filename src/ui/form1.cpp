@@ -104,6 +104,8 @@ void Form1::connectEvents() {
     w.Command2->onClick = [this] { Command2_Click(); };
     w.Check1->onClick = [this] { Check1_Click(); };
     w.Command1->onClick = [this] { Command1_Click(); };
+    w.Timer3->onTick = [this] { Timer3_Timer(); };
+    w.Timer4->onTick = [this] { Timer4_Timer(); };
     w.Text3->onChange = [this] { Text3_Change(); };
     w.Text4->onChange = [this] { Text4_Change(); };
     for (int i = 0; i < 5; ++i)
@@ -113,6 +115,14 @@ void Form1::connectEvents() {
     w.List4->onKeyDown = [this](int keyCode, int shift) { List4_KeyDown(keyCode, shift); };
     w.Picture1->onKeyDown = [this](int keyCode, int shift) { Picture1_KeyDown(keyCode, shift); };
     w.Picture1->onClick = [this] { Picture1_Click(); };
+    w.Picture1->onMouseMove = [this](int button, int shift, float x, float y) {
+        Picture1_MouseMove(button, shift, x, y);
+    };
+    w.File1->onMouseDown = [this](int button, int shift, float x, float y) {
+        File1_MouseDown(button, shift, x, y);
+    };
+    w.File1->onKeyDown = [this](int keyCode, int shift) { File1_KeyDown(keyCode, shift); };
+    w.RichTextBox1->onKeyDown = [this](int keyCode, int shift) { RichTextBox1_KeyDown(keyCode, shift); };
     w.Text2->onKeyDown = [this](int keyCode, int shift) { Text2_KeyDown(keyCode, shift); };
     w.Form1->onActionFailed = [this] { actionFailed(); };
 }

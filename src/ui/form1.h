@@ -104,6 +104,15 @@ public:
     void Picture1_Click();
     // The program editor (editor.cpp).
     void Text2_KeyDown(int KeyCode, int Shift);
+    // The help viewer (help_viewer.cpp).
+    void File1_MouseDown(int Button, int Shift, float X, float Y);
+    void File1_KeyDown(int KeyCode, int Shift);
+    void RichTextBox1_KeyDown(int KeyCode, int Shift);
+    // The slide-show tick and the clock (timers.cpp); the canvas's mouse read-out
+    // (mouse_readout.cpp).
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Picture1_MouseMove(int Button, int Shift, float X, float Y);
 
     // The space that the window's frame takes below the console panel and the editor: the outer
     // height less the height of the window's own surface, in twips.
@@ -128,6 +137,9 @@ private:
     void saveProgramAs();
     // palette.cpp: the swatch under the mouse shows without its border.
     void markSwatch(int Index);
+    // help_viewer.cpp: Esc's hiding of the viewer and its topic list, and F11's save.
+    void hideHelpViewer();
+    void saveForHelp();
 
     Dialogs& dialogs_;
     RunGuard runGuard_;
@@ -146,6 +158,10 @@ private:
     std::int16_t DragY = 0;
     // The axes as the "Co-ordinates" box last set them; SHOW GRID and HIDE leave it as it is.
     bool AxesShown = false;
+    // The slide-show tick's own state for the whole run: the number of the last slide shown, and
+    // the file name of the slide being loaded.
+    std::int16_t SlideNumber = 0;
+    std::string SlideFileName;
 };
 
 } // namespace plovix
