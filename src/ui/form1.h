@@ -125,6 +125,7 @@ private:
     // control_tree.cpp
     void buildControlTree();
     template <class T, class... Args> T& make(Args&&... args);
+    // form1.cpp: every control's events to their handlers.
     void connectEvents();
     // console.cpp: a fixed line for the dispatcher, the keys shared by the console's controls,
     // the load dialog, and a typed line run to its end.
