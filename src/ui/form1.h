@@ -120,6 +120,9 @@ private:
     std::string appPath_;
     Picture startupPicture_;
     float allowanceUsed_ = 0; // the frame allowance that the layout was made with
+    // The Variables list's rows until they are shown: a loop refills them on every MAKE, and
+    // copying into the same rows reuses their storage.
+    std::vector<std::string> variableRows_;
 };
 
 } // namespace plovix

@@ -27,6 +27,10 @@ enum class StatementKind : std::uint8_t {
 };
 
 StatementKind WhatIsThis(const Interpreter& ip, std::string_view CommandLine);
+// The kind of a TO, END, GOTO, LABEL, IF, ENDIF, ELSE or MAKE line, Other for every other line:
+// what WhatIsThis gives for those kinds, without looking up the command words. For scans that
+// look for these kinds only.
+StatementKind keywordKind(std::string_view CommandLine);
 
 // The text before the first blank (all of Body when it has none).
 std::string_view Firstpart(std::string_view Body);

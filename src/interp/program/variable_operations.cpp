@@ -47,7 +47,7 @@ std::string_view nthWord(std::string_view line, int n) {
 std::string enclosingProcedure(const Interpreter& ip, int line) {
     for (int i = line;; --i) {
         const std::string& text = ip.FileDataArray[i]; // line 0 fails: no TO line above
-        if (WhatIsThis(ip, text) == StatementKind::To)
+        if (keywordKind(text) == StatementKind::To)
             return std::string(Firstpart(trimmed(std::string_view(text).substr(3))));
     }
 }
@@ -55,9 +55,9 @@ std::string enclosingProcedure(const Interpreter& ip, int line) {
 // A MAKE value: ReplaceXcorAndYcor, VarValReplacer, GlobalVariableReplacer (each result trimmed),
 // then ArithmeticEvaluator.
 double makeValue(Interpreter& ip, std::string text) {
-    text = ReplaceXcorAndYcor(ip, text);
-    text = trimmed(VarValReplacer(ip, text));
-    text = trimmed(GlobalVariableReplacer(ip, text));
+    substituteXcorAndYcor(ip, text);
+    substituteInputs(ip, text);
+    substituteGlobals(ip, text);
     return ArithmeticEvaluator(text);
 }
 
