@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "char_set.h"
 #include "failure.h"
 #include "number_text.h"
 #include "tokens.h"
@@ -31,6 +32,9 @@ bool compare(std::string_view op, double a, double b) {
     return false; // "=="
 }
 
+// The operators that a plain sum does not hold.
+constexpr CharSet kNotInSums("%/*\r");
+
 // The most operands that the shortcut below takes: far fewer than the 99 tokens a list holds.
 constexpr int kMostShortcutOperands = 40;
 
@@ -40,7 +44,8 @@ constexpr int kMostShortcutOperands = 40;
 // operand of one blank is a gap that counts 0 where it stands or, removed, where it went. Any
 // other text gives nothing and takes the token path.
 std::optional<double> sumOfOperands(std::string_view Exp) {
-    if (Exp.find_first_of("%/*\r") != std::string_view::npos) return std::nullopt;
+    if (std::any_of(Exp.begin(), Exp.end(), [](char c) { return kNotInSums.contains(c); }))
+        return std::nullopt;
     const auto isSign = [&](std::size_t k) { return Exp[k] == '+' || Exp[k] == '-'; };
     double sum = 0;
     bool subtract = false;

@@ -27,6 +27,7 @@ bool blankAt(std::string_view line, std::size_t n) {
 }
 
 bool isCommandWord(const Interpreter& ip, std::string_view word) {
+    if (word.empty()) return false; // the list ends at its first empty slot
     for (int k = CommandTable::first; k <= CommandTable::last; ++k) {
         const std::string& entry = ip.CommandList[k];
         if (entry.empty()) break;
@@ -51,7 +52,7 @@ LineWords lineWords(std::string_view CommandLine) {
 
 // The keyword kinds, tested in this order; the first that holds decides.
 StatementKind keywordKindOf(std::string_view line, std::string_view word, std::string_view rest) {
-    if (word == "TO" && blankAt(line, 3)) return StatementKind::To;
+    if (isToLine(line)) return StatementKind::To;
     if (word == "END" && rest.empty()) return StatementKind::End;
     if (word == "GOTO" && blankAt(line, 5)) return StatementKind::Goto;
     if (word == "LABEL" && blankAt(line, 6)) return StatementKind::Label;
@@ -141,6 +142,10 @@ int userProcedureInputs(const Interpreter& ip, std::string_view word) {
 }
 
 } // namespace
+
+bool isToLine(std::string_view CommandLine) {
+    return CommandLine.starts_with("TO ");
+}
 
 StatementKind keywordKind(std::string_view CommandLine) {
     const auto [word, rest] = lineWords(CommandLine);

@@ -47,8 +47,7 @@ std::string_view nthWord(std::string_view line, int n) {
 std::string enclosingProcedure(const Interpreter& ip, int line) {
     for (int i = line;; --i) {
         const std::string& text = ip.FileDataArray[i]; // line 0 fails: no TO line above
-        if (keywordKind(text) == StatementKind::To)
-            return std::string(Firstpart(trimmed(std::string_view(text).substr(3))));
+        if (isToLine(text)) return std::string(Firstpart(trimmed(std::string_view(text).substr(3))));
     }
 }
 

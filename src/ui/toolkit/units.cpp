@@ -16,7 +16,14 @@ constexpr double kPixelLimit = 1.0e8;
 } // namespace
 
 int twipsToPixels(double twips) {
-    const double pixels = std::floor(twips / kTwipsPerPixel + 0.5);
+    const double half = twips / kTwipsPerPixel + 0.5;
+    // Inside the limit the floor is the whole number cast towards zero, less one below zero: the
+    // turtle figure converts sixteen coordinates for every line a program runs.
+    if (std::fabs(half) <= kPixelLimit) {
+        const auto whole = static_cast<int>(half);
+        return static_cast<double>(whole) > half ? whole - 1 : whole;
+    }
+    const double pixels = std::floor(half);
     if (!std::isfinite(pixels) || std::fabs(pixels) > kPixelLimit) throw Failure("position out of range");
     return static_cast<int>(pixels);
 }
