@@ -17,8 +17,9 @@ constexpr double kPixelLimit = 1.0e8;
 
 int twipsToPixels(double twips) {
     const double half = twips / kTwipsPerPixel + 0.5;
-    // Inside the limit the floor is the whole number cast towards zero, less one below zero: the
-    // turtle figure converts sixteen coordinates for every line a program runs.
+    // Inside the limit the floor is the cast towards zero, less one where that went up (a negative
+    // fraction): cheaper than floor, and the turtle figure converts dozens of coordinates on every
+    // line a program runs.
     if (std::fabs(half) <= kPixelLimit) {
         const auto whole = static_cast<int>(half);
         return static_cast<double>(whole) > half ? whole - 1 : whole;
