@@ -43,6 +43,7 @@ double checkedQuotient(double a, double b);
 
 // Text conventions: trimming removes blanks (code 32) only.
 std::string trimmed(std::string_view text);
+std::string_view trimmedView(std::string_view text);
 // The same where the text stands, without a copy.
 void trimInPlace(std::string& text);
 std::string toCapitals(std::string_view text);

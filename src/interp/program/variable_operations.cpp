@@ -80,7 +80,8 @@ void CreateGlobalVariable(Interpreter& ip) {
 
 void VariableUpdate(Interpreter& ip, int CmdLine) {
     // The name and the value are the second and third words; whatever follows is ignored.
-    const std::string line = trimmed(ip.FileDataArray[CmdLine]);
+    // A view of the stored line: nothing below writes the program store.
+    const std::string_view line = trimmedView(ip.FileDataArray[CmdLine]);
     std::string name(nthWord(line, 2));
     if (name.starts_with('"')) name[0] = ':';
     const std::string valueText(nthWord(line, 3));
