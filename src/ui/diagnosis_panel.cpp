@@ -24,7 +24,8 @@ void Form1::setList1(const std::vector<std::string>& rows) {
 }
 
 void Form1::setList2(const std::vector<std::string>& rows) {
-    runGuard_.showLater(wb_.List2, [this, rows] { fillList(*wb_.List2, rows); });
+    variableRows_ = rows;
+    runGuard_.showLater(wb_.List2, [this] { fillList(*wb_.List2, variableRows_); });
 }
 
 void Form1::setList3(const std::vector<std::string>& rows) {

@@ -163,6 +163,9 @@ private:
     // the file name of the slide being loaded.
     std::int16_t SlideNumber = 0;
     std::string SlideFileName;
+    // The Variables list's rows until they are shown: a loop refills them on every MAKE, and
+    // copying into the same rows reuses their storage.
+    std::vector<std::string> variableRows_;
 };
 
 } // namespace plovix

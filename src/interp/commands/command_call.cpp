@@ -16,9 +16,10 @@ namespace plovix {
 
 void substituteInput(Workbench& wb, std::string& text) {
     Runtime& rt = wb.interp;
-    skipping([&] { text = ReplaceXcorAndYcor(rt, text); });
-    skipping([&] { text = VarValReplacer(rt, text); });
-    skipping([&] { text = GlobalVariableReplacer(rt, text); });
+    // Each step's result replaces the text; a failing step leaves it as it was.
+    skipping([&] { substituteXcorAndYcor(rt, text); });
+    skipping([&] { substituteInputs(rt, text); });
+    skipping([&] { substituteGlobals(rt, text); });
 }
 
 double evaluateText(std::string& text) {

@@ -24,6 +24,7 @@
 #include "commands/turtle_motion.h"
 #include "commands/workbench_commands.h"
 #include "expr/failure.h"
+#include "expr/number_text.h"
 
 namespace plovix {
 
@@ -144,17 +145,6 @@ static_assert(std::ranges::adjacent_find(kKeywords, {}, &Keyword::word) == kKeyw
 const Keyword* findKeyword(std::string_view word) {
     const auto found = std::ranges::lower_bound(kKeywords, word, {}, &Keyword::word);
     return found != kKeywords.end() && found->word == word ? &*found : nullptr;
-}
-
-// Removes the leading and trailing blanks where the text stands, without a copy.
-void trimInPlace(std::string& text) {
-    const auto last = text.find_last_not_of(' ');
-    if (last == std::string::npos) {
-        text.clear();
-        return;
-    }
-    text.erase(last + 1);
-    text.erase(0, text.find_first_not_of(' '));
 }
 
 // The command word is the text before the first blank (the whole line when there is none) and

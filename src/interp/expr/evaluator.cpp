@@ -2,7 +2,10 @@
 #include "evaluator.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
+#include "char_set.h"
 #include "failure.h"
 #include "number_text.h"
 #include "tokens.h"
@@ -29,9 +32,54 @@ bool compare(std::string_view op, double a, double b) {
     return false; // "=="
 }
 
+// The operators that a plain sum does not hold.
+constexpr CharSet kNotInSums("%/*\r");
+
+// The most operands that the shortcut below takes: far fewer than the 99 tokens a list holds.
+constexpr int kMostShortcutOperands = 40;
+
+// The token list's value for a text whose tokens are operands joined by single "+" and "-" signs:
+// no "%", "/", "*" or carriage return and no two signs in a row. Such a list has nothing to reduce,
+// and AddandSub adds each operand (each sign slot counting 0) or, after a "-", subtracts it; an
+// operand of one blank is a gap that counts 0 where it stands or, removed, where it went. Any
+// other text gives nothing and takes the token path.
+std::optional<double> sumOfOperands(std::string_view Exp) {
+    if (std::any_of(Exp.begin(), Exp.end(), [](char c) { return kNotInSums.contains(c); }))
+        return std::nullopt;
+    const auto isSign = [&](std::size_t k) { return Exp[k] == '+' || Exp[k] == '-'; };
+    double sum = 0;
+    bool subtract = false;
+    int operands = 0;
+    std::size_t start = 0; // the first character always belongs to the first operand
+    for (std::size_t k = 1; k <= Exp.size(); ++k) {
+        const bool end = k == Exp.size();
+        if (!end && !isSign(k)) continue;
+        if (!end && isSign(k - 1)) return std::nullopt; // two signs in a row
+        const std::string_view operand = Exp.substr(start, k - start);
+        if (operand.empty()) break; // after a sign at the end: that sign's slot ends the list
+        if (++operands > kMostShortcutOperands) return std::nullopt;
+        if (subtract)
+            sum -= numericPrefix(operand);
+        else
+            sum += numericPrefix(operand);
+        if (end) break;
+        sum += 0.0; // the sign's own slot
+        subtract = Exp[k] == '-';
+        start = k + 1;
+    }
+    return checkedValue(sum);
+}
+
 } // namespace
 
 double Evaluator(const std::string& Exp) {
+    const auto first = Exp.find_first_not_of(' ');
+    if (first != std::string::npos && (Exp[first] == '/' || Exp[first] == '*')) return 0;
+    if (const auto sum = sumOfOperands(Exp)) return *sum;
+    return tokenEvaluator(Exp);
+}
+
+double tokenEvaluator(const std::string& Exp) {
     const auto first = Exp.find_first_not_of(' ');
     if (first != std::string::npos && (Exp[first] == '/' || Exp[first] == '*')) return 0;
 
@@ -50,6 +98,11 @@ double Evaluator(const std::string& Exp) {
 }
 
 std::string BracketRemover(std::string& Expr) {
+    removeBrackets(Expr);
+    return Expr;
+}
+
+void removeBrackets(std::string& Expr) {
     while (Brackets(Expr) > 0) {
         const auto close = Expr.find(')');
         if (close == std::string::npos) throw Failure("\"(\" without \")\"");
@@ -60,7 +113,6 @@ std::string BracketRemover(std::string& Expr) {
         Expr = trimmed(std::string_view(Expr).substr(0, open)) + value +
                trimmed(std::string_view(Expr).substr(close + 1));
     }
-    return Expr;
 }
 
 int Brackets(const std::string& Expr) {
@@ -68,7 +120,7 @@ int Brackets(const std::string& Expr) {
 }
 
 double ArithmeticEvaluator(std::string& Exp) {
-    BracketRemover(Exp);
+    removeBrackets(Exp);
     return Evaluator(Exp);
 }
 

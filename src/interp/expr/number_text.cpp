@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "failure.h"
@@ -29,19 +30,18 @@ bool isExponentMark(char c) {
 
 enum class Layout { Padded, Plain, Digits };
 
-// The text of x rounded to 15 significant digits, laid out as the forms require.
-std::string numberText(double x, Layout layout) {
+// The text of x rounded to 15 significant digits, laid out as the forms require, appended to out.
+void appendNumberText(std::string& out, double x, Layout layout) {
     if (!std::isfinite(x)) throw Failure("number beyond double precision");
-    const char* sign = layout == Layout::Padded ? " " : "";
-    if (x == 0) return std::string(sign) + "0";
+    const bool padded = layout == Layout::Padded;
     // Whole numbers of at most 15 digits (line numbers, counters) are exactly their digits.
     if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        std::array<char, 24> whole{};
-        const auto end =
-            std::to_chars(whole.data(), whole.data() + whole.size(), static_cast<std::int64_t>(x)).ptr;
-        std::string out = x < 0 ? "" : sign;
+        std::array<char, 24> whole; // "-" and 15 digits at the most
+        char* first = whole.data();
+        if (padded && !(x < 0)) *first++ = ' ';
+        const auto end = std::to_chars(first, whole.data() + whole.size(), static_cast<std::int64_t>(x)).ptr;
         out.append(whole.data(), end);
-        return out;
+        return;
     }
 
     // "d.dddddddddddddde+XX": correctly rounded to 15 digits, halves to even.
@@ -62,7 +62,10 @@ std::string numberText(double x, Layout layout) {
     digits.erase(digits.find_last_not_of('0') + 1);
     const int count = static_cast<int>(digits.size());
 
-    std::string out = negative ? "-" : sign;
+    if (negative)
+        out += '-';
+    else if (padded)
+        out += ' ';
     const bool exponentForm = e < -4 || e > 14;
     if (exponentForm && layout != Layout::Digits) {
         out += digits[0];
@@ -85,6 +88,11 @@ std::string numberText(double x, Layout layout) {
         out.append(static_cast<std::size_t>(-e - 1), '0');
         out += digits;
     }
+}
+
+std::string numberText(double x, Layout layout) {
+    std::string out;
+    appendNumberText(out, x, layout);
     return out;
 }
 
@@ -181,6 +189,35 @@ double pieceValue(const std::string& piece) {
     return value;
 }
 
+// The numeric prefix of a text that starts with a whole number of at most 15 digits (exact in a
+// double) followed by no point and no exponent: the counters and line numbers that loops read
+// on every pass. Any other text is left to scanNumber.
+std::optional<double> wholePrefix(std::string_view text) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    auto skip = [&] {
+        while (i < n && ignorable(text[i]))
+            ++i;
+    };
+    skip();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+        skip();
+    }
+    std::int64_t value = 0;
+    int digits = 0;
+    for (; i < n && isDigit(text[i]); skip()) {
+        if (++digits > 15) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (digits == 0 || (i < n && (text[i] == '.' || isExponentMark(text[i])))) return std::nullopt;
+    const auto magnitude = static_cast<double>(value);
+    return negative ? -magnitude : magnitude; // "-0" reads as a negative zero, as from_chars has it
+}
+
 template <typename Whole> Whole toWhole(double x) {
     const double rounded = std::nearbyint(x); // the default rounding mode: halves to even
     if (!(rounded >= static_cast<double>(std::numeric_limits<Whole>::min()) &&
@@ -211,7 +248,20 @@ std::string digitsForm(double x) {
     return numberText(x, Layout::Digits);
 }
 
+void appendPaddedForm(std::string& out, double x) {
+    appendNumberText(out, x, Layout::Padded);
+}
+
+void appendPlainForm(std::string& out, double x) {
+    appendNumberText(out, x, Layout::Plain);
+}
+
+void appendDigitsForm(std::string& out, double x) {
+    appendNumberText(out, x, Layout::Digits);
+}
+
 double numericPrefix(std::string_view text) {
+    if (const auto whole = wholePrefix(text)) return *whole;
     std::string piece;
     scanNumber(text, true, piece);
     return piece.empty() ? 0.0 : pieceValue(piece);
@@ -238,8 +288,8 @@ std::int32_t textToWhole32(std::string_view text) {
 }
 
 double roundToDecimals(double x, int decimals) {
-    // Beyond 2^52 every double is whole already.
-    if (!std::isfinite(x) || std::fabs(x) >= 0x1p52) return x;
+    // Beyond 2^52 every double is whole already, and a whole number rounds to itself.
+    if (!std::isfinite(x) || std::fabs(x) >= 0x1p52 || x == std::trunc(x)) return x;
     std::array<char, 400> buf{};
     const auto res =
         std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, decimals);
@@ -266,10 +316,24 @@ double checkedQuotient(double a, double b) {
 }
 
 std::string trimmed(std::string_view text) {
+    return std::string(trimmedView(text));
+}
+
+std::string_view trimmedView(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
+}
+
+void trimInPlace(std::string& text) {
+    const auto last = text.find_last_not_of(' ');
+    if (last == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(last + 1);
+    text.erase(0, text.find_first_not_of(' '));
 }
 
 std::string toCapitals(std::string_view text) {

@@ -15,6 +15,10 @@ std::string plainForm(double x);
 // The plain form's 15 digits written out without exponent ("1000000000000000", ".00001"): a form
 // that expression text can carry without the cutting splitting it at the exponent's sign.
 std::string digitsForm(double x);
+// The three forms appended to out, without a text of their own.
+void appendPaddedForm(std::string& out, double x);
+void appendPlainForm(std::string& out, double x);
+void appendDigitsForm(std::string& out, double x);
 
 // Numeric prefix: drops every blank, tab and line feed, then reads the longest number at the
 // start (sign, digits with one point, "E"/"D" exponent). 0 when there is none.
@@ -39,6 +43,9 @@ double checkedQuotient(double a, double b);
 
 // Text conventions: trimming removes blanks (code 32) only.
 std::string trimmed(std::string_view text);
+std::string_view trimmedView(std::string_view text);
+// The same where the text stands, without a copy.
+void trimInPlace(std::string& text);
 std::string toCapitals(std::string_view text);
 inline char toCapital(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

@@ -3,20 +3,18 @@
 
 #include <string>
 
-#include "checked_table.h"
 #include "host.h"
+#include "variable_table.h"
 
 namespace plovix {
-
-// `VariableArray`: 500 entries, slots 1..500. "" ends the used part, " " is a hole,
-// NAME=value a global, PROC.NAME=text an input of a running procedure.
-using VariableTable = CheckedTable<std::string, 1, 500>;
 
 // State that lives for the whole run and that substitution reads. The program layer builds on it.
 struct Runtime {
     explicit Runtime(Host& h) : host(h) {}
 
     Host& host;
+    // `VariableArray`: "" ends the used part, " " is a hole, NAME=value a global,
+    // PROC.NAME=text an input of a running procedure.
     VariableTable VariableArray;
     // The runner's call path; "." while nothing runs.
     std::string ControlString = ".";

@@ -1,6 +1,7 @@
 // Variable substitution: XCOR and YCOR, the running procedure's inputs, the globals; the input chain.
 #include "substitution.h"
 
+#include "char_set.h"
 #include "evaluator.h"
 #include "failure.h"
 #include "number_text.h"
@@ -15,8 +16,10 @@ namespace {
 constexpr int kMostInputsApplied = 20;
 
 // The characters that are not part of a name; VariablePresent also counts the blank as one.
+constexpr CharSet kNotInName("()0123456789.+-*/%<>=! []");
+
 bool endsName(char c) {
-    return std::string_view("()0123456789.+-*/%<>=! []").find(c) != std::string_view::npos;
+    return kNotInName.contains(c);
 }
 
 bool endsNameForPresence(char c) {
@@ -41,34 +44,66 @@ NameSpan findName(std::string_view text) {
     return span;
 }
 
-// The turtle's user position, rounded to one decimal; half the window's size is taken in single
+// The turtle's user position in steps, before rounding; half the window's size is taken in single
 // precision.
-double userX(const Host& host) {
+double stepsX(const Host& host) {
     const float halfWidth = static_cast<float>(host.windowWidth()) / 2.0f;
-    return roundToDecimals(checkedQuotient(host.turtleX() - halfWidth, host.resolution()), 1);
+    return checkedQuotient(host.turtleX() - halfWidth, host.resolution());
 }
 
-double userY(const Host& host) {
+double stepsY(const Host& host) {
     const float halfHeight = static_cast<float>(host.windowHeight()) / 2.0f;
-    return roundToDecimals(checkedQuotient(halfHeight - host.turtleY(), host.resolution()), 1);
+    return checkedQuotient(halfHeight - host.turtleY(), host.resolution());
 }
 
-// The padded form, with a position of 1E15 or more written in digits: in exponent form the
-// evaluator would cut it at the exponent's sign.
-std::string positionText(double v) {
-    std::string digits = digitsForm(v);
+// The padded form of a position rounded to one decimal, with a position of 1E15 or more written in
+// digits: in exponent form the evaluator would cut it at the exponent's sign.
+std::string positionText(double steps) {
+    std::string digits = digitsForm(roundToDecimals(steps, 1));
     return digits.front() == '-' ? digits : " " + digits;
 }
 
-// Replaces the delimited occurrences of word one at a time, at most `times` calls. A call that
-// changes nothing leaves a text on which every later call changes nothing too.
+// Whether the text holds XCOR or YCOR, in any case.
+bool mentionsPosition(std::string_view text) {
+    for (std::size_t i = 0; i + 4 <= text.size(); ++i) {
+        const char c = toCapital(text[i]);
+        if ((c == 'X' || c == 'Y') && equalsNoCase(text.substr(i + 1, 3), "COR")) return true;
+    }
+    return false;
+}
+
+// Textreplace of word by value, called again on its own result at most `times` times. A call that
+// replaces nothing leaves a text on which every later call changes nothing too.
 void replaceRepeatedly(std::string& text, std::string_view word, const std::string& value,
                        std::size_t times) {
     for (std::size_t i = 0; i < times; ++i) {
-        std::string next = Textreplace(text, word, value);
-        const bool unchanged = next == text;
-        text = std::move(next);
-        if (unchanged) break;
+        padWithBlanks(text);
+        if (!replaceDelimited(text, word, value)) break;
+    }
+}
+
+// VarValReplacer up to its last step: the caller's text holds the last Textreplace result.
+void applyInputs(Runtime& rt, std::string& Exp) {
+    trimInPlace(Exp);
+    const auto proc = currentProcedure(rt.ControlString);
+    if (!proc) return;
+
+    const VariableTable& store = rt.VariableArray;
+    const int used = usedSlots(store);
+    int applied = 0;
+    for (int i = 1; i <= used && applied < kMostInputsApplied; ++i) {
+        const std::string_view entry = store[i];
+        if (!entryBelongsTo(entry, *proc)) continue;
+        ++applied;
+        const auto dot = entry.find('.');
+        const auto equals = entry.find('=');
+        if (equals == std::string_view::npos || equals < dot) continue; // no name to cut: skipped
+        const std::string_view name = entry.substr(dot + 1, equals - dot - 1);
+        const std::string_view value = entry.substr(equals + 1);
+        skipping([&] {
+            padWithBlanks(Exp);
+            replaceDelimited(Exp, name, value);
+        });
     }
 }
 
@@ -94,39 +129,43 @@ std::optional<std::string_view> currentProcedure(std::string_view ControlString)
 }
 
 std::string ReplaceXcorAndYcor(Runtime& rt, std::string& Strn) {
-    const std::size_t length = Strn.size();
-    const std::string xText = positionText(userX(rt.host));
-    const std::string yText = positionText(userY(rt.host));
-    replaceRepeatedly(Strn, "XCOR", xText, length);
-    replaceRepeatedly(Strn, "YCOR", yText, length);
+    substituteXcorAndYcor(rt, Strn);
     return Strn;
 }
 
 std::string VarValReplacer(Runtime& rt, std::string& Exp) {
-    Exp = trimmed(Exp);
-    const auto proc = currentProcedure(rt.ControlString);
-    if (!proc) return Exp;
-
-    const VariableTable& store = rt.VariableArray;
-    const int used = usedSlots(store);
-    int applied = 0;
-    for (int i = 1; i <= used && applied < kMostInputsApplied; ++i) {
-        const std::string_view entry = store[i];
-        if (!entryBelongsTo(entry, *proc)) continue;
-        ++applied;
-        const auto dot = entry.find('.');
-        const auto equals = entry.find('=');
-        if (equals == std::string_view::npos || equals < dot) continue; // no name to cut: skipped
-        const std::string_view name = entry.substr(dot + 1, equals - dot - 1);
-        const std::string_view value = entry.substr(equals + 1);
-        skipping([&] { Exp = Textreplace(Exp, name, value); });
-    }
+    applyInputs(rt, Exp);
     return trimmed(Exp);
 }
 
 std::string GlobalVariableReplacer(Runtime& rt, std::string& Exp) {
+    substituteGlobals(rt, Exp);
+    return Exp;
+}
+
+void substituteXcorAndYcor(Runtime& rt, std::string& Strn) {
+    const std::size_t length = Strn.size();
+    // The position is computed whether or not the text names it: with Resolution 0 it fails.
+    const double x = stepsX(rt.host);
+    const double y = stepsY(rt.host);
+    if (length == 0) return;
+    // Without either word every call only pads the text, and the first call's padding is the result.
+    if (!mentionsPosition(Strn)) {
+        padWithBlanks(Strn);
+        return;
+    }
+    replaceRepeatedly(Strn, "XCOR", positionText(x), length);
+    replaceRepeatedly(Strn, "YCOR", positionText(y), length);
+}
+
+void substituteInputs(Runtime& rt, std::string& Exp) {
+    applyInputs(rt, Exp);
+    trimInPlace(Exp);
+}
+
+void substituteGlobals(Runtime& rt, std::string& Exp) {
     for (;;) {
-        Exp = trimmed(Exp);
+        trimInPlace(Exp);
         const NameSpan span = findName(Exp);
         if (span.length == 0) break;
         const std::string_view name = std::string_view(Exp).substr(span.at, span.length);
@@ -134,13 +173,13 @@ std::string GlobalVariableReplacer(Runtime& rt, std::string& Exp) {
         // take for a name.
         std::string value = digitsForm(globalValue(rt.VariableArray, name));
         if (value == "0") value.clear();
-        std::string next = Exp.substr(0, span.at);
-        next += value;
-        next += trimmed(std::string_view(Exp).substr(span.at + span.length));
-        Exp = trimmed(next);
+        // The text before the name, the value, and the text after the name without its leading
+        // blanks (its trailing ones went with the trimming above).
+        const auto after = Exp.find_first_not_of(' ', span.at + span.length);
+        Exp.replace(span.at, (after == std::string::npos ? Exp.size() : after) - span.at, value);
+        trimInPlace(Exp);
         if (!VariablePresent(Exp)) break;
     }
-    return Exp;
 }
 
 std::string VariableFinder(std::string& Exp) {
@@ -156,9 +195,9 @@ bool VariablePresent(const std::string& Exp) {
 }
 
 double inputChain(Runtime& rt, std::string& T) {
-    T = ReplaceXcorAndYcor(rt, T);
-    T = VarValReplacer(rt, T);
-    T = GlobalVariableReplacer(rt, T);
+    substituteXcorAndYcor(rt, T);
+    substituteInputs(rt, T);
+    substituteGlobals(rt, T);
     return ArithmeticEvaluator(T);
 }
 

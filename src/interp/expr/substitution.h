@@ -21,6 +21,12 @@ std::string VarValReplacer(Runtime& rt, std::string& Exp);
 // Every remaining name becomes its global's value (2 decimals, in digits) or vanishes. Skips its
 // own failures.
 std::string GlobalVariableReplacer(Runtime& rt, std::string& Exp);
+// The three steps for callers that assign each result back to the text they pass: the text
+// becomes the step's result, without a copy of it.
+void substituteXcorAndYcor(Runtime& rt, std::string& Strn);
+void substituteInputs(Runtime& rt, std::string& Exp);
+void substituteGlobals(Runtime& rt, std::string& Exp);
+
 // The first name in Exp ("" when none); Exp is trimmed in the caller's variable.
 std::string VariableFinder(std::string& Exp);
 // True when Exp holds a name character or a blank.

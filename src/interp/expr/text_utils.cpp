@@ -1,6 +1,7 @@
 // GiveWord, SpaceFilter and Textreplace, with what each writes back into its caller's text.
 #include "text_utils.h"
 
+#include "char_set.h"
 #include "checked_table.h"
 #include "failure.h"
 #include "number_text.h"
@@ -10,18 +11,22 @@ namespace plovix {
 namespace {
 
 // SpaceFilter drops a blank before these ...
-bool dropsBlankBefore(char c) {
-    return std::string_view("+.-*/\\%<>!)[]}").find(c) != std::string_view::npos;
-}
-
+constexpr CharSet kDropsBlankBefore("+.-*/\\%<>!)[]}");
 // ... and after these.
-bool dropsBlankAfter(char c) {
-    return std::string_view("+.-*/\\%<>!=([]}").find(c) != std::string_view::npos;
+constexpr CharSet kDropsBlankAfter("+.-*/\\%<>!=([]}");
+// The characters that may stand on either side of a word that Textreplace replaces.
+constexpr CharSet kDelimiters("\r +-*/\\%><=()[]!");
+
+bool dropsBlankBefore(char c) {
+    return kDropsBlankBefore.contains(c);
 }
 
-// The characters that may stand on either side of a word that Textreplace replaces.
+bool dropsBlankAfter(char c) {
+    return kDropsBlankAfter.contains(c);
+}
+
 bool isDelimiter(char c) {
-    return std::string_view("\r +-*/\\%><=()[]!").find(c) != std::string_view::npos;
+    return kDelimiters.contains(c);
 }
 
 // SpaceFilter counts positions in 16 bits.
@@ -71,20 +76,29 @@ std::string SpaceFilter(std::string& St) {
 }
 
 std::string Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace) {
-    std::string padded = " ";
-    padded += trimmed(FirstExp);
-    padded += ' ';
-    FirstExp = padded;
+    padWithBlanks(FirstExp);
+    std::string replaced = FirstExp;
+    replaceDelimited(replaced, TxtFind, TxtReplace);
+    return replaced;
+}
 
+void padWithBlanks(std::string& text) {
+    trimInPlace(text);
+    text.insert(text.begin(), ' ');
+    text += ' ';
+}
+
+bool replaceDelimited(std::string& padded, std::string_view TxtFind, std::string_view TxtReplace) {
     const std::size_t at = findNoCase(padded, TxtFind);
-    if (at == 0) return padded;
+    if (at == 0) return false;
     if (at == 1) throw Failure("replaced word has nothing before it");
     const std::size_t begin = at - 1;
     const std::size_t end = begin + TxtFind.size();
     const bool delimited =
         isDelimiter(padded[begin - 1]) && (end == padded.size() || isDelimiter(padded[end]));
-    if (!delimited) return padded;
-    return padded.replace(begin, TxtFind.size(), TxtReplace);
+    if (!delimited) return false;
+    padded.replace(begin, TxtFind.size(), TxtReplace);
+    return true;
 }
 
 } // namespace plovix

@@ -19,4 +19,10 @@ std::string SpaceFilter(std::string& St);
 // Writes back: FirstExp becomes the padded text (not the replaced one).
 std::string Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace);
 
+// Textreplace in two steps on one text, for callers that assign its result back to the text they
+// pass: padWithBlanks makes the padded text, and replaceDelimited then replaces the first
+// occurrence of TxtFind in it when that stands between delimiters (returning whether it did).
+void padWithBlanks(std::string& text);
+bool replaceDelimited(std::string& padded, std::string_view TxtFind, std::string_view TxtReplace);
+
 } // namespace plovix

@@ -46,6 +46,12 @@ bool entryBelongsTo(std::string_view entry, std::string_view proc) {
     return markedContains<false>(entry, '#', proc, ".");
 }
 
+int firstHole(const VariableTable& table) {
+    for (int i = VariableTable::first; i < table.emptyFrom(); ++i)
+        if (isHole(table[i])) return i;
+    return 0;
+}
+
 int usedSlots(const VariableTable& table) {
     int last = 0;
     while (last < VariableTable::last && !table[last + 1].empty())
@@ -83,23 +89,20 @@ void DeleteLocalVariable(Runtime& rt, std::string& ProcName) {
 }
 
 bool SpacePresent(const Runtime& rt) {
-    for (int i = VariableTable::first; i <= VariableTable::last; ++i)
-        if (rt.VariableArray[i] == kHole) return true;
-    return false;
+    return firstHole(rt.VariableArray) != 0;
 }
 
 void SpaceRemoverFromVariableArray(Runtime& rt) {
+    // One pass removes every hole, so the store is searched once: the entries before the first
+    // hole stay where they are.
     VariableTable& table = rt.VariableArray;
-    while (SpacePresent(rt)) {
-        int kept = VariableTable::first;
-        for (int i = VariableTable::first; i <= VariableTable::last; ++i) {
-            if (table[i] == kHole) continue;
-            if (i != kept) table[kept] = std::move(table[i]);
-            ++kept;
-        }
-        for (; kept <= VariableTable::last; ++kept)
-            table[kept].clear();
+    int kept = firstHole(table);
+    if (kept == 0) return;
+    for (int i = kept + 1; i < table.emptyFrom(); ++i) {
+        if (isHole(table[i])) continue;
+        table[kept++] = std::move(table[i]);
     }
+    table.clearFrom(kept);
 }
 
 } // namespace plovix

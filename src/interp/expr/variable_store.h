@@ -21,6 +21,11 @@ bool SpacePresent(const Runtime& rt);
 int usedSlots(const VariableTable& table);
 // A removed entry leaves a hole; a hole neither matches nor ends a scan.
 inline constexpr std::string_view kHole = " ";
+inline bool isHole(std::string_view entry) {
+    return entry.size() == 1 && entry.front() == ' ';
+}
+// The first hole among all 500 slots (behind the first empty entry too), or 0.
+int firstHole(const VariableTable& table);
 // A slot that a new entry may take: a hole or an empty slot.
 inline bool isFreeSlot(std::string_view entry) {
     return entry.empty() || entry == kHole;

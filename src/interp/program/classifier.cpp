@@ -27,6 +27,7 @@ bool blankAt(std::string_view line, std::size_t n) {
 }
 
 bool isCommandWord(const Interpreter& ip, std::string_view word) {
+    if (word.empty()) return false; // the list ends at its first empty slot
     for (int k = CommandTable::first; k <= CommandTable::last; ++k) {
         const std::string& entry = ip.CommandList[k];
         if (entry.empty()) break;
@@ -36,9 +37,22 @@ bool isCommandWord(const Interpreter& ip, std::string_view word) {
     return false;
 }
 
+// The line's first word (up to and including its first blank; trimmed, that is the text before
+// it, or nothing when the line starts with a blank) and the rest after that blank.
+struct LineWords {
+    std::string_view word;
+    std::string_view rest;
+};
+
+LineWords lineWords(std::string_view CommandLine) {
+    const auto blank = CommandLine.find(' ');
+    return {CommandLine.substr(0, blank),
+            blank == std::string_view::npos ? std::string_view{} : CommandLine.substr(blank + 1)};
+}
+
 // The keyword kinds, tested in this order; the first that holds decides.
-StatementKind keywordKind(std::string_view line, std::string_view word, std::string_view rest) {
-    if (word == "TO" && blankAt(line, 3)) return StatementKind::To;
+StatementKind keywordKindOf(std::string_view line, std::string_view word, std::string_view rest) {
+    if (isToLine(line)) return StatementKind::To;
     if (word == "END" && rest.empty()) return StatementKind::End;
     if (word == "GOTO" && blankAt(line, 5)) return StatementKind::Goto;
     if (word == "LABEL" && blankAt(line, 6)) return StatementKind::Label;
@@ -129,16 +143,20 @@ int userProcedureInputs(const Interpreter& ip, std::string_view word) {
 
 } // namespace
 
+bool isToLine(std::string_view CommandLine) {
+    return CommandLine.starts_with("TO ");
+}
+
+StatementKind keywordKind(std::string_view CommandLine) {
+    const auto [word, rest] = lineWords(CommandLine);
+    return keywordKindOf(CommandLine, word, rest);
+}
+
 StatementKind WhatIsThis(const Interpreter& ip, std::string_view CommandLine) {
-    const auto blank = CommandLine.find(' ');
-    // The first word runs up to and including the first blank; trimmed, that is the text
-    // before it, or nothing when the line starts with a blank.
-    const std::string_view word = CommandLine.substr(0, blank);
-    const std::string_view rest =
-        blank == std::string_view::npos ? std::string_view{} : CommandLine.substr(blank + 1);
+    const auto [word, rest] = lineWords(CommandLine);
 
     // A keyword decides alone, so the command words are looked up only for other lines.
-    const StatementKind keyword = keywordKind(CommandLine, word, rest);
+    const StatementKind keyword = keywordKindOf(CommandLine, word, rest);
     if (keyword != StatementKind::Other) return keyword;
     StatementKind kind = isCommandWord(ip, word) ? StatementKind::Primitive : StatementKind::Other;
 

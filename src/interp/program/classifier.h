@@ -27,6 +27,12 @@ enum class StatementKind : std::uint8_t {
 };
 
 StatementKind WhatIsThis(const Interpreter& ip, std::string_view CommandLine);
+// The kind of a TO, END, GOTO, LABEL, IF, ENDIF, ELSE or MAKE line, Other for every other line:
+// what WhatIsThis gives for those kinds, without looking up the command words. For scans that
+// look for these kinds only.
+StatementKind keywordKind(std::string_view CommandLine);
+// A TO line: its first word is "TO" and its third character a blank, that is, it begins "TO ".
+bool isToLine(std::string_view CommandLine);
 
 // The text before the first blank (all of Body when it has none).
 std::string_view Firstpart(std::string_view Body);

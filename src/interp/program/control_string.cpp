@@ -42,9 +42,24 @@ std::string GetProcNameFromProcedureCall(std::string_view ProcCall) {
 }
 
 std::string RecursionChecker(std::string& CtrlStr) {
-    std::string outer = CurrentProcedureRemover(CtrlStr);
-    if (lastSegment(CtrlStr) == lastSegment(outer)) CtrlStr = std::move(outer);
+    dropRepeatedSegment(CtrlStr);
     return CtrlStr;
+}
+
+void dropRepeatedSegment(std::string& CtrlStr) {
+    const std::string_view cs(CtrlStr);
+    const auto last = cs.rfind('.');
+    const auto previous =
+        last == std::string_view::npos || last == 0 ? std::string_view::npos : cs.rfind('.', last - 1);
+    // With fewer than two ".", what remains without the last segment is "." and its last segment
+    // is "." too; otherwise that segment runs from the previous "." to the last one.
+    const std::string_view outerSegment =
+        previous == std::string_view::npos ? std::string_view(".") : cs.substr(previous, last - previous);
+    if (lastSegment(cs) != outerSegment) return;
+    if (previous == std::string_view::npos)
+        CtrlStr = ".";
+    else
+        CtrlStr.erase(last);
 }
 
 std::string CurrentProcedureName(const Interpreter& ip) {

@@ -22,6 +22,8 @@ std::string GetProcNameFromProcedureCall(std::string_view ProcCall);
 // Drops a last segment that repeats the one before it (a recursive call that reached its own
 // calling line again); writes the result back and returns it.
 std::string RecursionChecker(std::string& CtrlStr);
+// RecursionChecker's change, made where the control string stands.
+void dropRepeatedSegment(std::string& CtrlStr);
 // The innermost procedure: the text between the last "." and the last "-", trimmed; "" when
 // nothing runs.
 std::string CurrentProcedureName(const Interpreter& ip);

@@ -17,7 +17,7 @@ namespace {
 int findElse(const Interpreter& ip, int No) {
     int depth = 1;
     for (int i = No + 1; isProgramLine(ip, i); ++i) {
-        const StatementKind kind = WhatIsThis(ip, ip.FileDataArray[i]);
+        const StatementKind kind = keywordKind(ip.FileDataArray[i]);
         if (kind == StatementKind::End || (kind == StatementKind::EndIf && --depth == 0)) break;
         if (kind == StatementKind::If) ++depth;
         if (kind == StatementKind::Else && depth == 1) return i;
@@ -32,7 +32,7 @@ int findClosingEndIf(const Interpreter& ip, int from, bool stopAtEnd, Closes clo
     int ifs = 0;
     int endIfs = 0;
     for (int i = from; isProgramLine(ip, i); ++i) {
-        const StatementKind kind = WhatIsThis(ip, ip.FileDataArray[i]);
+        const StatementKind kind = keywordKind(ip.FileDataArray[i]);
         if (kind == StatementKind::If) ++ifs;
         if (kind == StatementKind::EndIf && closes(ifs, ++endIfs)) return i;
         if (kind == StatementKind::End && stopAtEnd) break;
@@ -43,19 +43,17 @@ int findClosingEndIf(const Interpreter& ip, int from, bool stopAtEnd, Closes clo
 } // namespace
 
 int Ifprocessor(Interpreter& ip, int No) {
-    const int elseLine = findElse(ip, No);
-    const int endIfLine = findClosingEndIf(ip, No, true, [](int ifs, int endIfs) { return endIfs == ifs; });
-
     const std::string& line = ip.FileDataArray[No];
     const auto blank = line.find(' ');
     std::string condition = blank == std::string::npos ? std::string() : line.substr(blank + 1);
-    condition = ReplaceXcorAndYcor(ip, condition);
-    condition = VarValReplacer(ip, condition);
-    condition = GlobalVariableReplacer(ip, condition);
-
+    substituteXcorAndYcor(ip, condition);
+    substituteInputs(ip, condition);
+    substituteGlobals(ip, condition);
     if (RelationEvaluator(condition)) return No + 1;
-    if (elseLine != 0) return elseLine + 1;
-    return endIfLine;
+
+    // The searches read the store and change nothing, so only a false condition needs them.
+    if (const int elseLine = findElse(ip, No); elseLine != 0) return elseLine + 1;
+    return findClosingEndIf(ip, No, true, [](int ifs, int endIfs) { return endIfs == ifs; });
 }
 
 std::optional<int> lineAfterElse(const Interpreter& ip, int No) {

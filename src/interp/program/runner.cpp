@@ -31,7 +31,10 @@ void setNextLine(Interpreter& ip, int i, bool padded) {
     std::string& cs = ip.ControlString;
     const auto dash = cs.rfind('-');
     cs.erase(dash == std::string::npos ? 0 : dash + 1); // FirstPartExtractor, in place
-    cs += padded ? paddedForm(i) : plainForm(i);
+    if (padded)
+        appendPaddedForm(cs, i);
+    else
+        appendPlainForm(cs, i);
 }
 
 // One line of the run. Each statement that fails is skipped and the next one runs, as the runner
@@ -125,8 +128,8 @@ LineEnd runLine(Interpreter& ip, int& i) {
     }
 
     if (cs == "1") cs = ".";
-    cs = trimmed(cs);
-    RecursionChecker(cs);
+    trimInPlace(cs);
+    dropRepeatedSegment(cs);
 
     // One-word expressions are shown through the dispatcher after the corrections.
     if (kind == StatementKind::ArithmeticExpression || kind == StatementKind::RelationalExpression) {

@@ -47,17 +47,16 @@ std::string_view nthWord(std::string_view line, int n) {
 std::string enclosingProcedure(const Interpreter& ip, int line) {
     for (int i = line;; --i) {
         const std::string& text = ip.FileDataArray[i]; // line 0 fails: no TO line above
-        if (WhatIsThis(ip, text) == StatementKind::To)
-            return std::string(Firstpart(trimmed(std::string_view(text).substr(3))));
+        if (isToLine(text)) return std::string(Firstpart(trimmed(std::string_view(text).substr(3))));
     }
 }
 
 // A MAKE value: ReplaceXcorAndYcor, VarValReplacer, GlobalVariableReplacer (each result trimmed),
 // then ArithmeticEvaluator.
 double makeValue(Interpreter& ip, std::string text) {
-    text = ReplaceXcorAndYcor(ip, text);
-    text = trimmed(VarValReplacer(ip, text));
-    text = trimmed(GlobalVariableReplacer(ip, text));
+    substituteXcorAndYcor(ip, text);
+    substituteInputs(ip, text);
+    substituteGlobals(ip, text);
     return ArithmeticEvaluator(text);
 }
 
@@ -82,7 +81,8 @@ void CreateGlobalVariable(Interpreter& ip) {
 
 void VariableUpdate(Interpreter& ip, int CmdLine) {
     // The name and the value are the second and third words; whatever follows is ignored.
-    const std::string line = trimmed(ip.FileDataArray[CmdLine]);
+    // A view of the stored line: nothing below writes the program store.
+    const std::string_view line = trimmedView(ip.FileDataArray[CmdLine]);
     std::string name(nthWord(line, 2));
     if (name.starts_with('"')) name[0] = ':';
     const std::string valueText(nthWord(line, 3));

@@ -89,7 +89,12 @@ void PictureBox::applyGeometry() {
 
 void PictureBox::repaintRect(const QRect& pixels) {
     // One rectangle around every change since the last paint: many small changes between two
-    // frames (a long drawing) stay as cheap to note as one.
+    // frames (a long drawing) stay as cheap to note as one. A change inside it asks for nothing
+    // new: the widget already holds that rectangle for its next paint.
+    if (pixels.isValid() && pending_.isValid() && pixels.left() >= pending_.left() &&
+        pixels.top() >= pending_.top() && pixels.right() <= pending_.right() &&
+        pixels.bottom() <= pending_.bottom())
+        return;
     pending_ |= pixels;
     if (widget() != nullptr) widget()->update(pending_);
 }

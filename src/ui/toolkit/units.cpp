@@ -16,7 +16,15 @@ constexpr double kPixelLimit = 1.0e8;
 } // namespace
 
 int twipsToPixels(double twips) {
-    const double pixels = std::floor(twips / kTwipsPerPixel + 0.5);
+    const double half = twips / kTwipsPerPixel + 0.5;
+    // Inside the limit the floor is the cast towards zero, less one where that went up (a negative
+    // fraction): cheaper than floor, and the turtle figure converts dozens of coordinates on every
+    // line a program runs.
+    if (std::fabs(half) <= kPixelLimit) {
+        const auto whole = static_cast<int>(half);
+        return static_cast<double>(whole) > half ? whole - 1 : whole;
+    }
+    const double pixels = std::floor(half);
     if (!std::isfinite(pixels) || std::fabs(pixels) > kPixelLimit) throw Failure("position out of range");
     return static_cast<int>(pixels);
 }

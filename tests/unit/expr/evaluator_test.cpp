@@ -2,7 +2,9 @@
 // the rewrite of the caller's text, the failures, and the texts that have no value.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "expr/evaluator.h"
@@ -136,6 +138,46 @@ TEST(Evaluator, LoneOperatorInSlotOneGivesZero) {
         EXPECT_EQ(evaluate(text), 0) << '"' << text << '"';
     EXPECT_EQ(evaluate("%%%5"), 0); // reduced with a left operand of 0
     EXPECT_EQ(evaluate("-*/5+2"), 2);
+}
+
+// Evaluator takes a shortcut for plain sums; on every text it must give what the token list gives,
+// a failure included. Every text of up to four characters over an alphabet that reaches each rule
+// of the cutting and the reducing, and longer texts of signs, digits, points and blanks.
+TEST(Evaluator, ShortcutAgreesWithTheTokenList) {
+    const auto outcome = [](double (*evaluate)(const std::string&), const std::string& text) {
+        std::string shown;
+        try {
+            const double value = evaluate(text);
+            shown = std::signbit(value) ? "-" : "+";
+            shown += paddedForm(std::fabs(value));
+        } catch (const Failure&) {
+            shown = "fails";
+        }
+        return shown;
+    };
+    std::size_t compared = 0;
+    const auto compareAll = [&](std::string_view alphabet, std::size_t longest) {
+        std::vector<std::string> texts{""};
+        for (std::size_t length = 1; length <= longest; ++length) {
+            std::vector<std::string> longer;
+            for (const std::string& text : texts)
+                if (text.size() == length - 1)
+                    for (char c : alphabet)
+                        longer.push_back(text + c);
+            texts.insert(texts.end(), longer.begin(), longer.end());
+        }
+        for (const std::string& text : texts)
+            ASSERT_EQ(outcome(Evaluator, text), outcome(tokenEvaluator, text)) << '"' << text << '"';
+        compared += texts.size();
+    };
+    compareAll("15.-+ *%/\rEX", 4);
+    compareAll("2-+ .", 7);
+    EXPECT_GT(compared, 30000u);
+
+    std::string sum = "1E308"; // a sum beyond double precision fails either way
+    for (int i = 0; i < 39; ++i)
+        sum += "+1E308";
+    EXPECT_EQ(outcome(Evaluator, sum), "fails");
 }
 
 // A bracket value in exponent form goes back into the text as its digits, so the cutting does

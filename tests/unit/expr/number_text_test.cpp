@@ -1,8 +1,14 @@
 // Number texts: the padded, plain and digits forms, the numeric prefix, whole numbers and rounding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "expr/failure.h"
 #include "expr/number_text.h"
@@ -91,6 +97,41 @@ TEST(NumberText, NumericPrefix) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(numericPrefix(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Whole numbers are read on a shorter road than other numbers; both must read every text as the
+// rule says. The reference drops the blanks, tabs and line feeds and reads the longest number
+// with the C library.
+TEST(NumberText, NumericPrefixOfEveryShortText) {
+    const auto reference = [](std::string_view text) {
+        std::string kept;
+        for (char c : text)
+            if (c != ' ' && c != '\t' && c != '\n') kept += c;
+        std::smatch number;
+        static const std::regex form(R"(^[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?)");
+        if (!std::regex_search(kept, number, form)) return 0.0;
+        std::string piece = number.str();
+        std::replace_if(
+            piece.begin(), piece.end(), [](char c) { return c == 'D' || c == 'd'; }, 'e');
+        return std::strtod(piece.c_str(), nullptr);
+    };
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; texts.back().size() < 4;) {
+        const std::size_t to = texts.size();
+        for (std::size_t i = from; i < to; ++i)
+            for (char c : std::string_view("109-+. E\tdx"))
+                texts.push_back(texts[i] + c);
+        from = to;
+    }
+    for (const char* digits : {"123456789012345", "1234567890123456", "999999999999999", "9999999999999999",
+                               "000000000000000012", "-0", "- 0 0", "100000000000000.5", "12345678901234 5"})
+        texts.emplace_back(digits);
+    for (const std::string& text : texts) {
+        const double read = numericPrefix(text);
+        const double expected = reference(text);
+        ASSERT_EQ(read, expected) << '"' << text << '"';
+        ASSERT_EQ(std::signbit(read), std::signbit(expected)) << '"' << text << '"';
+    }
 }
 
 TEST(NumberText, NumericPrefixBeyondRangeGivesNearestValue) {

@@ -66,6 +66,31 @@ TEST_F(VariableStore, HoleRemovalKeepsOrderAndEmptiesTheFreedSlots) {
     EXPECT_EQ(usedSlots(rt.VariableArray), 1);
 }
 
+// The table remembers where its empty tail begins so that hole removal need not read all 500
+// slots; a slot written anywhere, directly or through a kept reference, must still be seen.
+TEST_F(VariableStore, HoleRemovalSeesEverySlotWrittenSinceTheLastOne) {
+    store({":A=1", " "});
+    SpaceRemoverFromVariableArray(rt);
+    EXPECT_FALSE(SpacePresent(rt));
+
+    rt.VariableArray[400] = " ";
+    std::string& far = rt.VariableArray[450];
+    far = ":B=2";
+    EXPECT_TRUE(SpacePresent(rt));
+    SpaceRemoverFromVariableArray(rt);
+    EXPECT_EQ(rt.VariableArray[1], ":A=1");
+    EXPECT_EQ(rt.VariableArray[400], "");
+    EXPECT_EQ(rt.VariableArray[449], ":B=2"); // one hole before it: one slot down
+    EXPECT_EQ(rt.VariableArray[450], "");
+
+    rt.VariableArray[449].clear();
+    rt.VariableArray[500] = " ";
+    EXPECT_TRUE(SpacePresent(rt));
+    SpaceRemoverFromVariableArray(rt);
+    EXPECT_EQ(rt.VariableArray[500], "");
+    EXPECT_FALSE(SpacePresent(rt));
+}
+
 TEST(VariableMatching, KeysAndGlobals) {
     EXPECT_TRUE(entryMatchesKey("SQUARE.:SIZE=5", "square."));
     EXPECT_FALSE(entryMatchesKey("MYSQUARE.:S=1", "SQUARE."));
