@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryFile>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "session.h"
 #include "ui/toolkit/timer.h"
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kUnreadable = 2;
@@ -18,7 +21,8 @@ constexpr int kDefaultWidth = 1024, kDefaultHeight = 768;
 
 int usage() {
     std::cerr << "usage: plovix-replay [--app-dir DIR] [--timing] SCRIPT\n"
-                 "  --timing  writes each action's time in milliseconds and the action to standard error\n"
+                 "  --timing  writes each action's time in milliseconds and the action to standard error,\n"
+                 "            and at the end the process's peak resident memory as peak-kb<tab>KB\n"
                  "  besides the actions of REPLAY.md: stop-after N presses Esc after the N-th program line\n"
                  "            of the next typed line (if it gets that far)\n";
     return kUnreadable;
@@ -34,6 +38,12 @@ bool writeScreenConfig(QTemporaryFile& file, int width, int height) {
     file.write(json.data(), static_cast<qint64>(json.size()));
     file.close();
     return true;
+}
+
+// The peak resident memory of the whole run, for the benchmarks; written however the run ends.
+void writePeakMemory() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) std::cerr << "peak-kb\t" << usage.ru_maxrss << std::endl;
 }
 
 } // namespace
@@ -90,7 +100,10 @@ int main(int argc, char** argv) {
     dialogs.onRecord = [](const std::string& line) { std::cout << line << '\n'; };
     Form1 form(dialogs, pixelsToTwips(width), pixelsToTwips(height), appDir);
     replay::Session session(form, dialogs, std::cout);
-    if (timing) session.timeActionsTo(std::cerr);
+    if (timing) {
+        session.timeActionsTo(std::cerr);
+        std::atexit(writePeakMemory);
+    }
     form.window().onEnd = [&] {
         std::cout << "end\n";
         session.finish();
