@@ -26,6 +26,12 @@ bool temporaryBeside(const fs::path& target, fs::path& temporary) {
     return false;
 }
 
+// A file whose owner may not write it is write-protected, for every user: the rename would replace
+// it with only the folder's permission, and root's right to write anyway must not undo the mark.
+bool writeProtected(const fs::file_status& status) {
+    return fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
 bool writeBytes(const fs::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -47,14 +53,15 @@ bool writeFileSafely(const fs::path& target, std::string_view bytes) noexcept {
             destination = linked;
         }
         if (destination.filename().empty()) return false;
+        const fs::file_status old = fs::status(destination, error);
+        if (writeProtected(old)) return false;
         fs::path temporary;
         if (!temporaryBeside(destination, temporary)) return false;
         if (!writeBytes(temporary, bytes)) {
             fs::remove(temporary, error);
             return false;
         }
-        if (const auto old = fs::status(destination, error); !error && fs::exists(old))
-            fs::permissions(temporary, old.permissions(), error);
+        if (fs::exists(old)) fs::permissions(temporary, old.permissions(), error);
         fs::rename(temporary, destination, error);
         if (error) {
             fs::remove(temporary, error);

@@ -8,9 +8,11 @@
 namespace plovix {
 
 // Writes bytes as the whole content of target. A target that is a symbolic link is written
-// through the link, and an existing file keeps its permissions. Returns false, leaving any old
-// file as it was and no temporary file behind, when anything fails: a name the file system
-// refuses, a missing folder, no room, no right to write. Never throws.
+// through the link, and an existing file keeps its permissions. An existing file whose owner has
+// no write permission is write-protected and is not replaced, whoever runs the program. Returns
+// false, leaving any old file as it was and no temporary file behind, when anything fails: a name
+// the file system refuses, a missing folder, no room, no right to write, a write-protected file.
+// Never throws.
 bool writeFileSafely(const std::filesystem::path& target, std::string_view bytes) noexcept;
 
 } // namespace plovix

@@ -1,0 +1,126 @@
+// Every save of the window onto a write-protected file, run as a user runs it: F10, SHOW SAVEAS,
+// COMMANDLIST, SAVEPICTURE and F11 leave the file byte for byte and tell the user what they tell of
+// any save that fails. The same save onto the file made writable replaces it.
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "../toolkit/temp_dir.h"
+#include "ui/form1.h"
+#include "ui/toolkit/input.h"
+#include "ui/toolkit/keycodes.h"
+
+namespace plovix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kF10 = kKeyF1 + 9;
+constexpr int kF11 = kKeyF1 + 10;
+constexpr std::string_view kOld = "TO OLD\r\nFD 10\r\nEND\r\n";
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Makes a folder the current folder for as long as it lives.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+    ~InFolder() { fs::current_path(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path previous_;
+};
+
+// The shown window whose program folder is also the current folder, as when it is started there.
+struct Session {
+    Session() {
+        form.show();
+        QApplication::processEvents();
+    }
+    void typeLine(const std::string& line) {
+        input::type(*wb.Text1[0], line);
+        input::key(*wb.Text1[0], kKeyEnter);
+    }
+
+    TempDir dir;
+    InFolder inFolder{dir.path()};
+    ScriptedDialogs dialogs;
+    Form1 form{dialogs, 15360, 11520, dir.path().string()};
+    Workbench& wb = form.workbench();
+};
+
+struct SaveCase {
+    const char* what;
+    const char* file; // in the program's folder
+    std::function<void(Session&)> save;
+    std::vector<std::string> asked; // the dialogs of the save
+    std::string refusal;            // the box that follows them when the file cannot be written
+};
+
+const SaveCase kSaves[] = {
+    {"F10 in the editor",
+     "PROG.LGO",
+     [](Session& s) {
+         s.typeLine("EDIT");
+         input::type(*s.wb.Text2, "to new\r\nfd 20\r\nend");
+         s.dialogs.queueAnswer(std::string("PROG"));
+         input::key(*s.wb.Text2, kF10);
+     },
+     {"inputbox \"Save As\" \"Enter the file name\" \"\" -> \"PROG\""},
+     "msgbox \"Plovix\" OK critical \"Unable to Save File PROG.LGO\" -> OK"},
+    {"SHOW SAVEAS",
+     "PROG.LGO",
+     [](Session& s) {
+         s.dialogs.queueAnswer(std::string("PROG"));
+         s.typeLine("SHOW SAVEAS");
+     },
+     {"filedialog saveas \"Plovix File(.LGO)\" -> \"PROG\""},
+     ""},
+    {"COMMANDLIST", "Commands.KWG", [](Session& s) { s.typeLine("COMMANDLIST"); }, {}, ""},
+    {"SAVEPICTURE", "ART.Bmp", [](Session& s) { s.typeLine("SAVEPICTURE ART"); }, {}, ""},
+    {"F11 in the help viewer",
+     "KWHELP/FD",
+     [](Session& s) {
+         s.typeLine("HELP FD");
+         s.dialogs.queueAnswer(std::string("KWHELP\\FD"));
+         input::key(*s.wb.RichTextBox1, kF11);
+     },
+     {"inputbox \"Save for Help\" \"Enter the file name\" \"\" -> \"KWHELP\\\\FD\""},
+     "msgbox \"Plovix\" OK critical \"Unable to Save File KWHELP\\\\FD\" -> OK"},
+};
+
+TEST(ProtectedSaves, AWriteProtectedFileIsKeptByteForByte) {
+    for (const SaveCase& c : kSaves) {
+        Session session;
+        const fs::path file = session.dir.write(c.file, std::string(kOld));
+        const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        fs::permissions(file, readOnly);
+        c.save(session);
+        EXPECT_TRUE(contentOf(file) == kOld) << c.what << " replaced the file";
+        EXPECT_EQ(fs::status(file).permissions(), readOnly) << c.what;
+        std::vector<std::string> told = c.asked;
+        if (!c.refusal.empty()) told.push_back(c.refusal);
+        EXPECT_EQ(session.dialogs.record(), told) << c.what;
+    }
+}
+
+TEST(ProtectedSaves, TheSameSaveReplacesAWritableFile) {
+    for (const SaveCase& c : kSaves) {
+        Session session;
+        const fs::path file = session.dir.write(c.file, std::string(kOld));
+        c.save(session);
+        EXPECT_TRUE(contentOf(file) != kOld) << c.what << " kept the file";
+        EXPECT_EQ(session.dialogs.record(), c.asked) << c.what;
+    }
+}
+
+} // namespace
+} // namespace plovix::test
