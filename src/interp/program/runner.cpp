@@ -129,7 +129,7 @@ LineEnd runLine(Interpreter& ip, int& i) {
 
     if (cs == "1") cs = ".";
     trimInPlace(cs);
-    dropRepeatedSegment(cs);
+    RecursionChecker(cs);
 
     // One-word expressions are shown through the dispatcher after the corrections.
     if (kind == StatementKind::ArithmeticExpression || kind == StatementKind::RelationalExpression) {
