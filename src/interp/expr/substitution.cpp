@@ -89,9 +89,10 @@ void ReplaceXcorAndYcor(Runtime& rt, std::string& Strn) {
     const double x = stepsX(rt.host);
     const double y = stepsY(rt.host);
     if (length == 0) return;
-    // Without either word every call only pads the text, and the first call's padding is the result.
+    // Without either word every Textreplace call only pads the text, and the first call's padding
+    // is the result: pad it without searching for the word.
     if (!mentionsPosition(Strn)) {
-        Textreplace(Strn, "XCOR", {});
+        padWithBlanks(Strn);
         return;
     }
     replaceRepeatedly(Strn, "XCOR", positionText(x), length);

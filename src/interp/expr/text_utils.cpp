@@ -76,10 +76,7 @@ std::string SpaceFilter(std::string& St) {
 }
 
 bool Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace) {
-    trimInPlace(FirstExp);
-    FirstExp.insert(FirstExp.begin(), ' ');
-    FirstExp += ' ';
-
+    padWithBlanks(FirstExp);
     const std::size_t at = findNoCase(FirstExp, TxtFind);
     if (at == 0) return false;
     if (at == 1) throw Failure("replaced word has nothing before it");
@@ -90,6 +87,12 @@ bool Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_vi
     if (!delimited) return false;
     FirstExp.replace(begin, TxtFind.size(), TxtReplace);
     return true;
+}
+
+void padWithBlanks(std::string& text) {
+    trimInPlace(text);
+    text.insert(text.begin(), ' ');
+    text += ' ';
 }
 
 } // namespace plovix

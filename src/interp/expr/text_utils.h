@@ -18,5 +18,7 @@ std::string SpaceFilter(std::string& St);
 // replaced by TxtReplace when it stands between delimiters. Every caller assigns that result back
 // to the text it passes, so it is made in FirstExp itself; true when the occurrence was replaced.
 bool Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace);
+// Textreplace's first step alone: one blank, the trimmed text, one blank.
+void padWithBlanks(std::string& text);
 
 } // namespace plovix

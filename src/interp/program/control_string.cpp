@@ -19,9 +19,9 @@ std::string_view lastSegment(std::string_view s) {
 
 } // namespace
 
-std::string FirstPartExtractor(std::string_view Strn) {
+std::string_view FirstPartExtractor(std::string_view Strn) {
     const auto dash = Strn.rfind('-');
-    return dash == std::string_view::npos ? std::string() : std::string(Strn.substr(0, dash + 1));
+    return Strn.substr(0, dash == std::string_view::npos ? 0 : dash + 1);
 }
 
 std::int16_t EndValExtractor(std::string_view Strn) {
@@ -44,7 +44,8 @@ std::string GetProcNameFromProcedureCall(std::string_view ProcCall) {
 
 void RecursionChecker(std::string& CtrlStr) {
     const std::string_view outer = CurrentProcedureRemover(CtrlStr);
-    if (lastSegment(CtrlStr) == lastSegment(outer)) CtrlStr = std::string(outer);
+    // A segment holds one "." at its start, so a text that ends with one ends with its last segment.
+    if (CtrlStr.ends_with(lastSegment(outer))) CtrlStr = std::string(outer);
 }
 
 std::string CurrentProcedureName(const Interpreter& ip) {

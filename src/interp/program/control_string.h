@@ -11,8 +11,8 @@
 
 namespace plovix {
 
-// The control string up to and including its last "-" ("" when it has none).
-std::string FirstPartExtractor(std::string_view Strn);
+// The control string up to and including its last "-" ("" when it has none), a view into Strn.
+std::string_view FirstPartExtractor(std::string_view Strn);
 // The number after the last "-" (all of Strn when it has none), as a 16-bit whole number.
 std::int16_t EndValExtractor(std::string_view Strn);
 // Without its last segment: the text before the last ".", or "." with fewer than two ".". The
