@@ -17,9 +17,9 @@ namespace plovix {
 void substituteInput(Workbench& wb, std::string& text) {
     Runtime& rt = wb.interp;
     // Each step's result replaces the text; a failing step leaves it as it was.
-    skipping([&] { substituteXcorAndYcor(rt, text); });
-    skipping([&] { substituteInputs(rt, text); });
-    skipping([&] { substituteGlobals(rt, text); });
+    skipping([&] { ReplaceXcorAndYcor(rt, text); });
+    skipping([&] { VarValReplacer(rt, text); });
+    skipping([&] { GlobalVariableReplacer(rt, text); });
 }
 
 double evaluateText(std::string& text) {

@@ -97,12 +97,7 @@ double tokenEvaluator(const std::string& Exp) {
     return AddandSub(Ar);
 }
 
-std::string BracketRemover(std::string& Expr) {
-    removeBrackets(Expr);
-    return Expr;
-}
-
-void removeBrackets(std::string& Expr) {
+void BracketRemover(std::string& Expr) {
     while (Brackets(Expr) > 0) {
         const auto close = Expr.find(')');
         if (close == std::string::npos) throw Failure("\"(\" without \")\"");
@@ -120,7 +115,7 @@ int Brackets(const std::string& Expr) {
 }
 
 double ArithmeticEvaluator(std::string& Exp) {
-    removeBrackets(Exp);
+    BracketRemover(Exp);
     return Evaluator(Exp);
 }
 

@@ -15,11 +15,9 @@ double Evaluator(const std::string& Exp);
 // The same by cutting the text into the token list and reducing it, always: Evaluator takes a
 // shortcut for plain sums and differences, and the two agree on every text.
 double tokenEvaluator(const std::string& Exp);
-// Replaces every bracket by its value (in digits, never an exponent form), innermost first;
-// Expr receives the result too.
-std::string BracketRemover(std::string& Expr);
-// BracketRemover's change alone, without a copy of the result.
-void removeBrackets(std::string& Expr);
+// Replaces every bracket by its value (in digits, never an exponent form), innermost first. Its
+// caller takes the result as its own text, so the result is made in Expr.
+void BracketRemover(std::string& Expr);
 // The number of "(" in Expr.
 int Brackets(const std::string& Expr);
 // The numeric prefix of Expression and nothing else.

@@ -26,24 +26,6 @@ bool endsNameForPresence(char c) {
     return c != ' ' && endsName(c);
 }
 
-struct NameSpan {
-    std::size_t at = std::string_view::npos;
-    std::size_t length = 0;
-};
-
-NameSpan findName(std::string_view text) {
-    NameSpan span;
-    std::size_t i = 0;
-    while (i < text.size() && endsName(text[i]))
-        ++i;
-    if (i == text.size()) return span;
-    span.at = i;
-    while (i < text.size() && !endsName(text[i]))
-        ++i;
-    span.length = i - span.at;
-    return span;
-}
-
 // The turtle's user position in steps, before rounding; half the window's size is taken in single
 // precision.
 double stepsX(const Host& host) {
@@ -76,35 +58,8 @@ bool mentionsPosition(std::string_view text) {
 // replaces nothing leaves a text on which every later call changes nothing too.
 void replaceRepeatedly(std::string& text, std::string_view word, const std::string& value,
                        std::size_t times) {
-    for (std::size_t i = 0; i < times; ++i) {
-        padWithBlanks(text);
-        if (!replaceDelimited(text, word, value)) break;
-    }
-}
-
-// VarValReplacer up to its last step: the caller's text holds the last Textreplace result.
-void applyInputs(Runtime& rt, std::string& Exp) {
-    trimInPlace(Exp);
-    const auto proc = currentProcedure(rt.ControlString);
-    if (!proc) return;
-
-    const VariableTable& store = rt.VariableArray;
-    const int used = usedSlots(store);
-    int applied = 0;
-    for (int i = 1; i <= used && applied < kMostInputsApplied; ++i) {
-        const std::string_view entry = store[i];
-        if (!entryBelongsTo(entry, *proc)) continue;
-        ++applied;
-        const auto dot = entry.find('.');
-        const auto equals = entry.find('=');
-        if (equals == std::string_view::npos || equals < dot) continue; // no name to cut: skipped
-        const std::string_view name = entry.substr(dot + 1, equals - dot - 1);
-        const std::string_view value = entry.substr(equals + 1);
-        skipping([&] {
-            padWithBlanks(Exp);
-            replaceDelimited(Exp, name, value);
-        });
-    }
+    for (std::size_t i = 0; i < times; ++i)
+        if (!Textreplace(text, word, value)) break;
 }
 
 // The value of the first global for name, rounded to 2 decimals; 0 when there is none.
@@ -128,28 +83,14 @@ std::optional<std::string_view> currentProcedure(std::string_view ControlString)
     return ControlString.substr(from, dash - from);
 }
 
-std::string ReplaceXcorAndYcor(Runtime& rt, std::string& Strn) {
-    substituteXcorAndYcor(rt, Strn);
-    return Strn;
-}
-
-std::string VarValReplacer(Runtime& rt, std::string& Exp) {
-    applyInputs(rt, Exp);
-    return trimmed(Exp);
-}
-
-std::string GlobalVariableReplacer(Runtime& rt, std::string& Exp) {
-    substituteGlobals(rt, Exp);
-    return Exp;
-}
-
-void substituteXcorAndYcor(Runtime& rt, std::string& Strn) {
+void ReplaceXcorAndYcor(Runtime& rt, std::string& Strn) {
     const std::size_t length = Strn.size();
     // The position is computed whether or not the text names it: with Resolution 0 it fails.
     const double x = stepsX(rt.host);
     const double y = stepsY(rt.host);
     if (length == 0) return;
-    // Without either word every call only pads the text, and the first call's padding is the result.
+    // Without either word every Textreplace call only pads the text, and the first call's padding
+    // is the result: pad it without searching for the word.
     if (!mentionsPosition(Strn)) {
         padWithBlanks(Strn);
         return;
@@ -158,34 +99,56 @@ void substituteXcorAndYcor(Runtime& rt, std::string& Strn) {
     replaceRepeatedly(Strn, "YCOR", positionText(y), length);
 }
 
-void substituteInputs(Runtime& rt, std::string& Exp) {
-    applyInputs(rt, Exp);
+void VarValReplacer(Runtime& rt, std::string& Exp) {
+    trimInPlace(Exp);
+    const auto proc = currentProcedure(rt.ControlString);
+    if (!proc) return;
+
+    const VariableTable& store = rt.VariableArray;
+    const int used = usedSlots(store);
+    int applied = 0;
+    for (int i = 1; i <= used && applied < kMostInputsApplied; ++i) {
+        const std::string_view entry = store[i];
+        if (!entryBelongsTo(entry, *proc)) continue;
+        ++applied;
+        const auto dot = entry.find('.');
+        const auto equals = entry.find('=');
+        if (equals == std::string_view::npos || equals < dot) continue; // no name to cut: skipped
+        const std::string_view name = entry.substr(dot + 1, equals - dot - 1);
+        const std::string_view value = entry.substr(equals + 1);
+        skipping([&] { Textreplace(Exp, name, value); });
+    }
     trimInPlace(Exp);
 }
 
-void substituteGlobals(Runtime& rt, std::string& Exp) {
+void GlobalVariableReplacer(Runtime& rt, std::string& Exp) {
     for (;;) {
-        trimInPlace(Exp);
-        const NameSpan span = findName(Exp);
-        if (span.length == 0) break;
-        const std::string_view name = std::string_view(Exp).substr(span.at, span.length);
+        const std::string_view name = VariableFinder(Exp);
+        if (name.empty()) break;
+        const auto at = static_cast<std::size_t>(name.data() - Exp.data());
         // The digits form: a value of 1E15 or more brings no letter E that a later pass would
         // take for a name.
         std::string value = digitsForm(globalValue(rt.VariableArray, name));
         if (value == "0") value.clear();
         // The text before the name, the value, and the text after the name without its leading
-        // blanks (its trailing ones went with the trimming above).
-        const auto after = Exp.find_first_not_of(' ', span.at + span.length);
-        Exp.replace(span.at, (after == std::string::npos ? Exp.size() : after) - span.at, value);
+        // blanks (VariableFinder has trimmed its trailing ones).
+        const auto after = Exp.find_first_not_of(' ', at + name.size());
+        Exp.replace(at, (after == std::string::npos ? Exp.size() : after) - at, value);
         trimInPlace(Exp);
         if (!VariablePresent(Exp)) break;
     }
 }
 
-std::string VariableFinder(std::string& Exp) {
-    Exp = trimmed(Exp);
-    const NameSpan span = findName(Exp);
-    return span.length == 0 ? std::string() : Exp.substr(span.at, span.length);
+std::string_view VariableFinder(std::string& Exp) {
+    trimInPlace(Exp);
+    const std::string_view text(Exp);
+    std::size_t i = 0;
+    while (i < text.size() && endsName(text[i]))
+        ++i;
+    const std::size_t at = i;
+    while (i < text.size() && !endsName(text[i]))
+        ++i;
+    return text.substr(at, i - at);
 }
 
 bool VariablePresent(const std::string& Exp) {
@@ -195,9 +158,9 @@ bool VariablePresent(const std::string& Exp) {
 }
 
 double inputChain(Runtime& rt, std::string& T) {
-    substituteXcorAndYcor(rt, T);
-    substituteInputs(rt, T);
-    substituteGlobals(rt, T);
+    ReplaceXcorAndYcor(rt, T);
+    VarValReplacer(rt, T);
+    GlobalVariableReplacer(rt, T);
     return ArithmeticEvaluator(T);
 }
 

@@ -13,22 +13,21 @@ namespace plovix {
 // none when no "-" follows the last "." (while nothing runs).
 std::optional<std::string_view> currentProcedure(std::string_view ControlString);
 
+// The three substitution steps. Every caller assigns a step's result back to the text it passes,
+// so each step leaves its result in that text.
 // Every delimited XCOR and YCOR becomes the turtle's user position (padded form, its digits
 // written out beyond 1E15). Passes failures.
-std::string ReplaceXcorAndYcor(Runtime& rt, std::string& Strn);
-// The current procedure's inputs applied, first occurrence each. Skips its own failures.
-std::string VarValReplacer(Runtime& rt, std::string& Exp);
+void ReplaceXcorAndYcor(Runtime& rt, std::string& Strn);
+// The current procedure's inputs applied, first occurrence each; the result trimmed. Skips its
+// own failures.
+void VarValReplacer(Runtime& rt, std::string& Exp);
 // Every remaining name becomes its global's value (2 decimals, in digits) or vanishes. Skips its
 // own failures.
-std::string GlobalVariableReplacer(Runtime& rt, std::string& Exp);
-// The three steps for callers that assign each result back to the text they pass: the text
-// becomes the step's result, without a copy of it.
-void substituteXcorAndYcor(Runtime& rt, std::string& Strn);
-void substituteInputs(Runtime& rt, std::string& Exp);
-void substituteGlobals(Runtime& rt, std::string& Exp);
+void GlobalVariableReplacer(Runtime& rt, std::string& Exp);
 
-// The first name in Exp ("" when none); Exp is trimmed in the caller's variable.
-std::string VariableFinder(std::string& Exp);
+// The first name in Exp, where it stands in Exp (empty when there is none); Exp is trimmed in
+// the caller's variable first.
+std::string_view VariableFinder(std::string& Exp);
 // True when Exp holds a name character or a blank.
 bool VariablePresent(const std::string& Exp);
 

@@ -75,30 +75,24 @@ std::string SpaceFilter(std::string& St) {
     return after;
 }
 
-std::string Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace) {
+bool Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace) {
     padWithBlanks(FirstExp);
-    std::string replaced = FirstExp;
-    replaceDelimited(replaced, TxtFind, TxtReplace);
-    return replaced;
+    const std::size_t at = findNoCase(FirstExp, TxtFind);
+    if (at == 0) return false;
+    if (at == 1) throw Failure("replaced word has nothing before it");
+    const std::size_t begin = at - 1;
+    const std::size_t end = begin + TxtFind.size();
+    const bool delimited =
+        isDelimiter(FirstExp[begin - 1]) && (end == FirstExp.size() || isDelimiter(FirstExp[end]));
+    if (!delimited) return false;
+    FirstExp.replace(begin, TxtFind.size(), TxtReplace);
+    return true;
 }
 
 void padWithBlanks(std::string& text) {
     trimInPlace(text);
     text.insert(text.begin(), ' ');
     text += ' ';
-}
-
-bool replaceDelimited(std::string& padded, std::string_view TxtFind, std::string_view TxtReplace) {
-    const std::size_t at = findNoCase(padded, TxtFind);
-    if (at == 0) return false;
-    if (at == 1) throw Failure("replaced word has nothing before it");
-    const std::size_t begin = at - 1;
-    const std::size_t end = begin + TxtFind.size();
-    const bool delimited =
-        isDelimiter(padded[begin - 1]) && (end == padded.size() || isDelimiter(padded[end]));
-    if (!delimited) return false;
-    padded.replace(begin, TxtFind.size(), TxtReplace);
-    return true;
 }
 
 } // namespace plovix

@@ -15,14 +15,10 @@ std::string GiveWord(std::string& StringData, int NthWord);
 std::string SpaceFilter(std::string& St);
 
 // One blank, trimmed FirstExp, one blank, with the first occurrence of TxtFind (any case)
-// replaced by TxtReplace when it stands between delimiters.
-// Writes back: FirstExp becomes the padded text (not the replaced one).
-std::string Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace);
-
-// Textreplace in two steps on one text, for callers that assign its result back to the text they
-// pass: padWithBlanks makes the padded text, and replaceDelimited then replaces the first
-// occurrence of TxtFind in it when that stands between delimiters (returning whether it did).
+// replaced by TxtReplace when it stands between delimiters. Every caller assigns that result back
+// to the text it passes, so it is made in FirstExp itself; true when the occurrence was replaced.
+bool Textreplace(std::string& FirstExp, std::string_view TxtFind, std::string_view TxtReplace);
+// Textreplace's first step alone: one blank, the trimmed text, one blank.
 void padWithBlanks(std::string& text);
-bool replaceDelimited(std::string& padded, std::string_view TxtFind, std::string_view TxtReplace);
 
 } // namespace plovix

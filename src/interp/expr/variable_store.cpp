@@ -46,12 +46,6 @@ bool entryBelongsTo(std::string_view entry, std::string_view proc) {
     return markedContains<false>(entry, '#', proc, ".");
 }
 
-int firstHole(const VariableTable& table) {
-    for (int i = VariableTable::first; i < table.emptyFrom(); ++i)
-        if (isHole(table[i])) return i;
-    return 0;
-}
-
 int usedSlots(const VariableTable& table) {
     int last = 0;
     while (last < VariableTable::last && !table[last + 1].empty())
@@ -88,16 +82,20 @@ void DeleteLocalVariable(Runtime& rt, std::string& ProcName) {
     if (deleted) refillVariablesList(rt);
 }
 
-bool SpacePresent(const Runtime& rt) {
-    return firstHole(rt.VariableArray) != 0;
+int SpacePresent(const Runtime& rt) {
+    // Slots from emptyFrom on are all empty, so no hole lies behind it.
+    const VariableTable& table = rt.VariableArray;
+    for (int i = VariableTable::first; i < table.emptyFrom(); ++i)
+        if (isHole(table[i])) return i;
+    return 0;
 }
 
 void SpaceRemoverFromVariableArray(Runtime& rt) {
     // One pass removes every hole, so the store is searched once: the entries before the first
     // hole stay where they are.
-    VariableTable& table = rt.VariableArray;
-    int kept = firstHole(table);
+    int kept = SpacePresent(rt);
     if (kept == 0) return;
+    VariableTable& table = rt.VariableArray;
     for (int i = kept + 1; i < table.emptyFrom(); ++i) {
         if (isHole(table[i])) continue;
         table[kept++] = std::move(table[i]);

@@ -14,8 +14,9 @@ namespace plovix {
 void DeleteLocalVariable(Runtime& rt, std::string& ProcName);
 // Removes the holes, keeping order; freed slots at the end become empty.
 void SpaceRemoverFromVariableArray(Runtime& rt);
-// True when any of the 500 slots is a hole.
-bool SpacePresent(const Runtime& rt);
+// Whether any of the 500 slots is a hole: the first hole's slot, so that hole removal can start
+// there, or 0 when there is none.
+int SpacePresent(const Runtime& rt);
 
 // Scans visit slots 1 up to this one: the last before the first empty entry, at most 500.
 int usedSlots(const VariableTable& table);
@@ -24,8 +25,6 @@ inline constexpr std::string_view kHole = " ";
 inline bool isHole(std::string_view entry) {
     return entry.size() == 1 && entry.front() == ' ';
 }
-// The first hole among all 500 slots (behind the first empty entry too), or 0.
-int firstHole(const VariableTable& table);
 // A slot that a new entry may take: a hole or an empty slot.
 inline bool isFreeSlot(std::string_view entry) {
     return entry.empty() || entry == kHole;

@@ -2,8 +2,6 @@
 // outermost first, joined by ".".
 #include "control_string.h"
 
-#include <algorithm>
-
 #include "expr/failure.h"
 #include "expr/number_text.h"
 #include "expr/substitution.h"
@@ -21,9 +19,9 @@ std::string_view lastSegment(std::string_view s) {
 
 } // namespace
 
-std::string FirstPartExtractor(std::string_view Strn) {
+std::string_view FirstPartExtractor(std::string_view Strn) {
     const auto dash = Strn.rfind('-');
-    return dash == std::string_view::npos ? std::string() : std::string(Strn.substr(0, dash + 1));
+    return Strn.substr(0, dash == std::string_view::npos ? 0 : dash + 1);
 }
 
 std::int16_t EndValExtractor(std::string_view Strn) {
@@ -32,34 +30,22 @@ std::int16_t EndValExtractor(std::string_view Strn) {
     return toWhole16(numericPrefix(trimmed(number)));
 }
 
-std::string CurrentProcedureRemover(std::string_view CtrlStr) {
-    if (std::count(CtrlStr.begin(), CtrlStr.end(), '.') < 2) return ".";
-    return std::string(CtrlStr.substr(0, CtrlStr.rfind('.')));
+std::string_view CurrentProcedureRemover(std::string_view CtrlStr) {
+    const auto last = CtrlStr.rfind('.');
+    // Fewer than two ".": no "." before the last one.
+    if (last == std::string_view::npos || last == 0 || CtrlStr.rfind('.', last - 1) == std::string_view::npos)
+        return ".";
+    return CtrlStr.substr(0, last);
 }
 
 std::string GetProcNameFromProcedureCall(std::string_view ProcCall) {
     return trimmed(ProcCall.substr(0, ProcCall.find(' ')));
 }
 
-std::string RecursionChecker(std::string& CtrlStr) {
-    dropRepeatedSegment(CtrlStr);
-    return CtrlStr;
-}
-
-void dropRepeatedSegment(std::string& CtrlStr) {
-    const std::string_view cs(CtrlStr);
-    const auto last = cs.rfind('.');
-    const auto previous =
-        last == std::string_view::npos || last == 0 ? std::string_view::npos : cs.rfind('.', last - 1);
-    // With fewer than two ".", what remains without the last segment is "." and its last segment
-    // is "." too; otherwise that segment runs from the previous "." to the last one.
-    const std::string_view outerSegment =
-        previous == std::string_view::npos ? std::string_view(".") : cs.substr(previous, last - previous);
-    if (lastSegment(cs) != outerSegment) return;
-    if (previous == std::string_view::npos)
-        CtrlStr = ".";
-    else
-        CtrlStr.erase(last);
+void RecursionChecker(std::string& CtrlStr) {
+    const std::string_view outer = CurrentProcedureRemover(CtrlStr);
+    // A segment holds one "." at its start, so a text that ends with one ends with its last segment.
+    if (CtrlStr.ends_with(lastSegment(outer))) CtrlStr = std::string(outer);
 }
 
 std::string CurrentProcedureName(const Interpreter& ip) {

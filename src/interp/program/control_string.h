@@ -11,19 +11,18 @@
 
 namespace plovix {
 
-// The control string up to and including its last "-" ("" when it has none).
-std::string FirstPartExtractor(std::string_view Strn);
+// The control string up to and including its last "-" ("" when it has none), a view into Strn.
+std::string_view FirstPartExtractor(std::string_view Strn);
 // The number after the last "-" (all of Strn when it has none), as a 16-bit whole number.
 std::int16_t EndValExtractor(std::string_view Strn);
-// Without its last segment: the text before the last ".", or "." with fewer than two ".".
-std::string CurrentProcedureRemover(std::string_view CtrlStr);
+// Without its last segment: the text before the last ".", or "." with fewer than two ".". The
+// text before the last "." is a view into CtrlStr.
+std::string_view CurrentProcedureRemover(std::string_view CtrlStr);
 // The procedure name of a call line: the text before its first blank, trimmed.
 std::string GetProcNameFromProcedureCall(std::string_view ProcCall);
 // Drops a last segment that repeats the one before it (a recursive call that reached its own
-// calling line again); writes the result back and returns it.
-std::string RecursionChecker(std::string& CtrlStr);
-// RecursionChecker's change, made where the control string stands.
-void dropRepeatedSegment(std::string& CtrlStr);
+// calling line again). The runner takes the result as its control string, so it is made in CtrlStr.
+void RecursionChecker(std::string& CtrlStr);
 // The innermost procedure: the text between the last "." and the last "-", trimmed; "" when
 // nothing runs.
 std::string CurrentProcedureName(const Interpreter& ip);

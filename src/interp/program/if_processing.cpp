@@ -46,9 +46,9 @@ int Ifprocessor(Interpreter& ip, int No) {
     const std::string& line = ip.FileDataArray[No];
     const auto blank = line.find(' ');
     std::string condition = blank == std::string::npos ? std::string() : line.substr(blank + 1);
-    substituteXcorAndYcor(ip, condition);
-    substituteInputs(ip, condition);
-    substituteGlobals(ip, condition);
+    ReplaceXcorAndYcor(ip, condition);
+    VarValReplacer(ip, condition);
+    GlobalVariableReplacer(ip, condition);
     if (RelationEvaluator(condition)) return No + 1;
 
     // The searches read the store and change nothing, so only a false condition needs them.

@@ -62,10 +62,10 @@ std::string RepeatNum(Interpreter& ip, const std::string& A) {
     const std::size_t to = std::min(A.find('['), A.size());
     if (to < from) throw Failure("REPEAT list before its count");
     std::string count = A.substr(from, to - from);
-    count = VarValReplacer(ip, count);
+    VarValReplacer(ip, count);
     // Checked once, not used: the IF line of the expansion evaluates the count on every pass.
     std::string check = count;
-    check = GlobalVariableReplacer(ip, check);
+    GlobalVariableReplacer(ip, check);
     toWhole16(ArithmeticEvaluator(check));
     return trimmed(count);
 }

@@ -26,11 +26,10 @@ bool running(const std::string& cs) {
     return cs != "." && cs != " " && !cs.empty();
 }
 
-// The innermost segment now runs line i: the control string up to its last "-", then i.
+// The innermost segment now runs line i: the control string's first part, then i.
 void setNextLine(Interpreter& ip, int i, bool padded) {
     std::string& cs = ip.ControlString;
-    const auto dash = cs.rfind('-');
-    cs.erase(dash == std::string::npos ? 0 : dash + 1); // FirstPartExtractor, in place
+    cs.resize(FirstPartExtractor(cs).size());
     if (padded)
         appendPaddedForm(cs, i);
     else
@@ -68,7 +67,8 @@ LineEnd runLine(Interpreter& ip, int& i) {
         }
         step([&] { CreateLocalVariable(ip, line); });
         const std::string callee = GetProcNameFromProcedureCall(line);
-        cs = FirstPartExtractor(cs) + paddedForm(i) + "." + callee;
+        cs.resize(FirstPartExtractor(cs).size());
+        cs += paddedForm(i) + "." + callee;
         i = WhereProcedure(ip, callee) + 1;
         cs += "-" + paddedForm(i);
         break;
@@ -129,7 +129,7 @@ LineEnd runLine(Interpreter& ip, int& i) {
 
     if (cs == "1") cs = ".";
     trimInPlace(cs);
-    dropRepeatedSegment(cs);
+    RecursionChecker(cs);
 
     // One-word expressions are shown through the dispatcher after the corrections.
     if (kind == StatementKind::ArithmeticExpression || kind == StatementKind::RelationalExpression) {

@@ -3,6 +3,7 @@
 #include "variable_operations.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "classifier.h"
 #include "expr/checked_table.h"
@@ -54,9 +55,9 @@ std::string enclosingProcedure(const Interpreter& ip, int line) {
 // A MAKE value: ReplaceXcorAndYcor, VarValReplacer, GlobalVariableReplacer (each result trimmed),
 // then ArithmeticEvaluator.
 double makeValue(Interpreter& ip, std::string text) {
-    substituteXcorAndYcor(ip, text);
-    substituteInputs(ip, text);
-    substituteGlobals(ip, text);
+    ReplaceXcorAndYcor(ip, text);
+    VarValReplacer(ip, text);
+    GlobalVariableReplacer(ip, text);
     return ArithmeticEvaluator(text);
 }
 
@@ -121,8 +122,9 @@ void CreateLocalVariable(Interpreter& ip, const std::string& CmdLn) {
     int slot = VariableTable::first - 1;
     // Every blank starts a new word, so a missing word is an empty one.
     for (int j = 2; !call[j].empty() && !inputs[j + 1].empty(); ++j) {
-        std::string argument = VarValReplacer(ip, call[j]);
-        argument = GlobalVariableReplacer(ip, argument);
+        std::string argument = std::move(call[j]);
+        VarValReplacer(ip, argument);
+        GlobalVariableReplacer(ip, argument);
         // The next free slot: a binding never lands on a live entry.
         do
             ++slot;

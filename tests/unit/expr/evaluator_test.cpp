@@ -79,7 +79,7 @@ TEST(Evaluator, RewritesTheCallersTextWithoutBrackets) {
     EXPECT_EQ(text, "2*7");
 
     std::string nested = "( 1 + (2) ) * 3";
-    EXPECT_EQ(BracketRemover(nested), "3* 3");
+    BracketRemover(nested);
     EXPECT_EQ(nested, "3* 3");
 
     const std::string unchanged = "2*3";

@@ -13,13 +13,23 @@ namespace {
 class Substitution : public test::RuntimeTest {
 protected:
     double chain(std::string text) { return inputChain(rt, text); }
-    std::string globals(std::string text) { return GlobalVariableReplacer(rt, text); }
+    // Each step leaves its result in the text it is given.
+    std::string position(std::string text) {
+        ReplaceXcorAndYcor(rt, text);
+        return text;
+    }
+    std::string inputs(std::string text) {
+        VarValReplacer(rt, text);
+        return text;
+    }
+    std::string globals(std::string text) {
+        GlobalVariableReplacer(rt, text);
+        return text;
+    }
 };
 
 TEST_F(Substitution, XcorAndYcorAreTheUserPosition) {
-    std::string text = "XCOR+10";
-    EXPECT_EQ(ReplaceXcorAndYcor(rt, text), " 0+10 ");
-    EXPECT_EQ(text, " 0+10 ");
+    EXPECT_EQ(position("XCOR+10"), " 0+10 ");
     EXPECT_EQ(chain("XCOR+10"), 10);
 
     host.x += 75;
@@ -29,28 +39,23 @@ TEST_F(Substitution, XcorAndYcorAreTheUserPosition) {
     host.y -= 100;
     EXPECT_EQ(chain("YCOR*10"), 20);
 
-    std::string inWords = "AXCOR+XCOR";
-    EXPECT_EQ(ReplaceXcorAndYcor(rt, inWords), " AXCOR+XCOR ");
-    EXPECT_EQ(GlobalVariableReplacer(rt, inWords), "+");
-
-    std::string both = "XCOR*XCOR+YCOR";
-    EXPECT_EQ(ReplaceXcorAndYcor(rt, both), " 1.2* 1.2+ 2 ");
-    std::string empty;
-    EXPECT_EQ(ReplaceXcorAndYcor(rt, empty), "");
+    EXPECT_EQ(position("AXCOR+XCOR"), " AXCOR+XCOR ");
+    EXPECT_EQ(globals(" AXCOR+XCOR "), "+");
+    EXPECT_EQ(position("  FD 10  "), " FD 10 "); // no XCOR or YCOR: only padded
+    EXPECT_EQ(position("XCOR*XCOR+YCOR"), " 1.2* 1.2+ 2 ");
+    EXPECT_EQ(position(""), "");
 }
 
 TEST_F(Substitution, HalfTheWindowIsTakenInSinglePrecision) {
     host.width = 16777217; // 2^24 + 1 halves to 8388608 in single precision
     host.x = 8388608.5;
     host.res = 1;
-    std::string text = "XCOR";
-    EXPECT_EQ(ReplaceXcorAndYcor(rt, text), " .5 ");
+    EXPECT_EQ(position("XCOR"), " .5 ");
 }
 
 TEST_F(Substitution, FarPositionsEnterAsDigits) {
     host.x += 50 * 1e15;
-    std::string text = "XCOR+1";
-    EXPECT_EQ(ReplaceXcorAndYcor(rt, text), " 1000000000000000+1 ");
+    EXPECT_EQ(position("XCOR+1"), " 1000000000000000+1 ");
     EXPECT_EQ(chain("XCOR+1"), 1e15 + 1);
     host.y += 50 * 1e15;
     EXPECT_EQ(chain("YCOR"), -1e15);
@@ -67,9 +72,7 @@ TEST_F(Substitution, InputsOfTheRunningProcedure) {
     rt.ControlString = ".#TEMP$1-2.SQUARE-4";
     store({":N=99", "SQUARE.:SIZE=10+5", "SQUARE.:N=5", "square.:A=7", "SQUAREX.:B=1", "SQUARE.BAD"});
 
-    std::string text = "  :SIZE*2 ";
-    EXPECT_EQ(VarValReplacer(rt, text), "10+5*2"); // spliced in as text
-    EXPECT_EQ(text, " 10+5*2 ");
+    EXPECT_EQ(inputs("  :SIZE*2 "), "10+5*2"); // spliced in as text, the result trimmed
     EXPECT_EQ(chain(":SIZE*2"), 20);
     EXPECT_EQ(chain(":size"), 15);
     // Only the first occurrence gets the input; the second falls to the global pass.
@@ -79,15 +82,13 @@ TEST_F(Substitution, InputsOfTheRunningProcedure) {
 
     rt.ControlString = ".";
     EXPECT_EQ(chain(":N"), 99);
-    std::string untouched = " :SIZE ";
-    EXPECT_EQ(VarValReplacer(rt, untouched), ":SIZE");
+    EXPECT_EQ(inputs(" :SIZE "), ":SIZE");
 }
 
 TEST_F(Substitution, OutermostBindingFirstAndAtMostTwentyEntries) {
     rt.ControlString = ".#TEMP$1-2.R-3.R-3.R-2";
     store({"R.:N=1", "R.:N=2", "R.:N=3"});
-    std::string text = ":N*100+:N*10+:N";
-    EXPECT_EQ(VarValReplacer(rt, text), "1*100+2*10+3");
+    EXPECT_EQ(inputs(":N*100+:N*10+:N"), "1*100+2*10+3");
 
     std::string sum = ":N";
     for (int i = 1; i <= 21; ++i) {
@@ -160,6 +161,10 @@ TEST(NameCharacters, FinderAndPresence) {
         EXPECT_EQ(VariableFinder(text), c.name) << c.text;
         EXPECT_EQ(text, c.trimmedText);
     }
+    // The name is where it stands in the trimmed text, so that a caller can splice a value there.
+    std::string text = "  10+:SIZE*2 ";
+    const std::string_view name = VariableFinder(text);
+    EXPECT_EQ(name.data() - text.data(), 3);
     EXPECT_TRUE(VariablePresent("1 2"));
     EXPECT_TRUE(VariablePresent("1+:A"));
     EXPECT_FALSE(VariablePresent("(1+2)*[3]<=4!"));

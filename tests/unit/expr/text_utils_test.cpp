@@ -107,8 +107,9 @@ TEST(Textreplace, ReplacesTheFirstOccurrenceOnlyWhenDelimited) {
     };
     for (const auto& c : cases) {
         std::string text = c.text;
-        EXPECT_EQ(Textreplace(text, c.find, c.replace), c.result) << c.text;
-        EXPECT_EQ(text, " " + trimmed(c.text) + " ") << c.text; // the padded text, not the result
+        const bool replaced = Textreplace(text, c.find, c.replace);
+        EXPECT_EQ(text, c.result) << c.text; // made in the caller's text
+        EXPECT_EQ(replaced, text != " " + trimmed(c.text) + " ") << c.text;
     }
 }
 

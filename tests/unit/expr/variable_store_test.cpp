@@ -50,7 +50,7 @@ TEST_F(VariableStore, DeletionScansPastHolesAndStopsAtTheFirstEmptyEntry) {
 
 TEST_F(VariableStore, HoleRemovalKeepsOrderAndEmptiesTheFreedSlots) {
     store({":A=1", " ", ":B=2", " ", " ", ":C=3"});
-    EXPECT_TRUE(SpacePresent(rt));
+    EXPECT_EQ(SpacePresent(rt), 2); // the first hole
     SpaceRemoverFromVariableArray(rt);
     EXPECT_FALSE(SpacePresent(rt));
     EXPECT_EQ(slots(7), (std::vector<std::string>{":A=1", ":B=2", ":C=3", "", "", "", ""}));
@@ -58,7 +58,7 @@ TEST_F(VariableStore, HoleRemovalKeepsOrderAndEmptiesTheFreedSlots) {
 
     rt.VariableArray.fill(" "); // after the Diagnosis panel's reset
     rt.VariableArray[1] = ":X=5";
-    EXPECT_TRUE(SpacePresent(rt));
+    EXPECT_EQ(SpacePresent(rt), 2);
     SpaceRemoverFromVariableArray(rt);
     EXPECT_EQ(rt.VariableArray[1], ":X=5");
     EXPECT_EQ(rt.VariableArray[2], "");
@@ -76,7 +76,7 @@ TEST_F(VariableStore, HoleRemovalSeesEverySlotWrittenSinceTheLastOne) {
     rt.VariableArray[400] = " ";
     std::string& far = rt.VariableArray[450];
     far = ":B=2";
-    EXPECT_TRUE(SpacePresent(rt));
+    EXPECT_EQ(SpacePresent(rt), 400);
     SpaceRemoverFromVariableArray(rt);
     EXPECT_EQ(rt.VariableArray[1], ":A=1");
     EXPECT_EQ(rt.VariableArray[400], "");
@@ -85,7 +85,7 @@ TEST_F(VariableStore, HoleRemovalSeesEverySlotWrittenSinceTheLastOne) {
 
     rt.VariableArray[449].clear();
     rt.VariableArray[500] = " ";
-    EXPECT_TRUE(SpacePresent(rt));
+    EXPECT_EQ(SpacePresent(rt), 500);
     SpaceRemoverFromVariableArray(rt);
     EXPECT_EQ(rt.VariableArray[500], "");
     EXPECT_FALSE(SpacePresent(rt));

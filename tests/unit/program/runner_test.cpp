@@ -18,6 +18,7 @@ TEST(ControlString, SegmentOperations) {
     EXPECT_EQ(EndValExtractor(".P-7"), 7);
     EXPECT_EQ(CurrentProcedureRemover(".#TEMP$1- 3.SQUARE- 12"), ".#TEMP$1- 3");
     EXPECT_EQ(CurrentProcedureRemover(".#TEMP$1- 3"), ".");
+    EXPECT_EQ(CurrentProcedureRemover("#TEMP$1- 3.SQUARE- 12"), "."); // one "." only
     EXPECT_EQ(GetProcNameFromProcedureCall("SQUARE 50 "), "SQUARE");
     EXPECT_EQ(activeProcedures(".#TEMP$1- 3.SQUARE- 12"), (Lines{"#TEMP$1", "SQUARE"}));
     EXPECT_EQ(currentProcedure(".#TEMP$1- 3.SQUARE- 12"), "SQUARE");
@@ -31,9 +32,10 @@ TEST(ControlString, RecursionCheckerDropsARepeatedLastSegment) {
         {".#TEMP$1- 3.SPIRAL- 12.SPIRAL-12", ".#TEMP$1- 3.SPIRAL- 12.SPIRAL-12"}, // differ as texts
         {".#TEMP$1- 3", ".#TEMP$1- 3"},
         {".", "."},
+        {"#TEMP$1- 3.", "."}, // one ".": its last segment "." repeats what remains without it
     };
     for (auto [before, after] : cases) {
-        EXPECT_EQ(RecursionChecker(before), after);
+        RecursionChecker(before);
         EXPECT_EQ(before, after);
     }
 }
