@@ -3,6 +3,7 @@
 #include "commands/picture_commands.h"
 
 #include <array>
+#include <ranges>
 #include <string_view>
 
 #include "commands/file_commands.h"
@@ -35,8 +36,10 @@ void savePicture(CommandCall& call) {
 void loadPicture(CommandCall& call) {
     if (!fileNameGiven(call)) return;
     const std::string name = inProgramFolder(call.wb, call.Arguments);
-    for (std::string_view extension : kPictureExtensions)
-        skipping([&] { showPictureFile(call.wb, name + std::string(extension)); });
+    // Tried from the last: the first that loads is the one that would stay, and the earlier ones
+    // need not be decoded (the reader goes by content, so one picture may stand under all five).
+    for (std::string_view extension : std::views::reverse(kPictureExtensions))
+        if (skipping([&] { showPictureFile(call.wb, name + std::string(extension)); })) break;
     if (call.Arguments == "NONE") call.wb.canvas->setPicture(Picture());
 }
 

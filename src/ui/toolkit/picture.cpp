@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -19,21 +21,127 @@ namespace {
 // A picture file beyond this size is refused unread: the decoder would refuse its image anyway.
 constexpr std::uintmax_t kMaxPictureBytes = 256u << 20;
 
-// The readers fill what a cut-off file lacks with grey instead of failing: a JPEG must end its
-// last scan with the end marker, and a bitmap must be as long as its header says.
+// A little-endian field of a file's header; 0 for one that lies past the end of the file.
+std::uint32_t field(const QByteArray& bytes, qsizetype at, int size) {
+    if (at < 0 || at + size > bytes.size()) return 0;
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The runs of a run-length coded bitmap, walked without decoding: whole when they give every pixel
+// of every row before the data ends. The reader leaves the pixels that a jump skips, a row ended
+// early and the rows that are missing as memory that was never written.
+bool runsFillEveryRow(const QByteArray& bytes, qsizetype at, std::int64_t width, std::int64_t height,
+                      int bitsPerPixel) {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    while (y < height) {
+        if (x > width) return false; // a run past the row's end puts the reader out of step
+        if (at + 2 > bytes.size()) return at <= bytes.size() && y + 1 == height && x == width;
+        const unsigned count = static_cast<unsigned char>(bytes[at]);
+        const unsigned code = static_cast<unsigned char>(bytes[at + 1]);
+        at += 2;
+        if (count > 0) { // one value repeated
+            x += count;
+        } else if (code == 0 || code == 1) { // the end of a row, or of the picture
+            if (x != width) return false;
+            x = 0;
+            ++y;
+            if (code == 1) return y == height;
+        } else if (code == 2) { // a jump
+            return false;
+        } else { // pixels as they are, padded to whole 16-bit words
+            x += code;
+            at += (code * bitsPerPixel + 15) / 16 * 2;
+        }
+    }
+    return true;
+}
+
+// The bitmap reader fills nothing that the file lacks, and the header's file-size field may be 0:
+// the pixel rows that width, height and depth call for, at their padded length, must be in the
+// file from where the reader starts them.
+bool isWholeBitmap(const QByteArray& bytes) {
+    const std::uint32_t headerSize = field(bytes, 14, 4);
+    // The reader takes every other header size for the old 12-byte one with 16-bit dimensions.
+    const bool full = headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+    const std::int64_t width = full ? static_cast<std::int32_t>(field(bytes, 18, 4))
+                                    : static_cast<std::int16_t>(field(bytes, 18, 2));
+    const std::int64_t signedHeight = full ? static_cast<std::int32_t>(field(bytes, 22, 4))
+                                           : static_cast<std::int16_t>(field(bytes, 20, 2));
+    const std::int64_t height = signedHeight < 0 ? -signedHeight : signedHeight; // rows top-down
+    const std::uint32_t depth = field(bytes, full ? 28 : 24, 2);
+    const std::uint32_t compression = full ? field(bytes, 30, 4) : 0;
+    if (width <= 0 || depth == 0 || depth > 32) return false;
+    // Pixels start after the header, the colour masks that a 40-byte header leaves out and the
+    // palette, or at the offset that the file header gives when that lies further on.
+    std::uint64_t start = 14u + headerSize;
+    if (compression == 3 && headerSize < 108) start += 12;
+    if (depth <= 8) {
+        const std::uint64_t colours = full && field(bytes, 46, 4) ? field(bytes, 46, 4) : 1u << depth;
+        start += colours * (headerSize == 12 ? 3 : 4);
+    }
+    start = std::max<std::uint64_t>(start, field(bytes, 10, 4));
+    if (start > static_cast<std::uint64_t>(bytes.size())) return false;
+    if (compression == 1 || compression == 2)
+        return runsFillEveryRow(bytes, static_cast<qsizetype>(start), width, height,
+                                compression == 1 ? 8 : 4);
+    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * depth + 31) / 32 * 4;
+    return start + rowBytes * static_cast<std::uint64_t>(height) <= static_cast<std::uint64_t>(bytes.size());
+}
+
+// The readers fill what a cut-off file lacks instead of failing: a JPEG must end its last scan with
+// the end marker, and a bitmap must hold all its pixel rows.
 bool isWhole(const QByteArray& bytes, const QByteArray& format) {
     if (format == "jpeg") {
         const auto scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
         return scan >= 0 && bytes.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
     }
-    if (format == "bmp" && bytes.size() >= 6) {
-        const auto byte = [&](int i) {
-            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
-        };
-        const std::uint32_t declared = byte(2) | byte(3) << 8 | byte(4) << 16 | byte(5) << 24;
-        return static_cast<std::uint64_t>(declared) <= static_cast<std::uint64_t>(bytes.size());
-    }
+    if (format == "bmp") return isWholeBitmap(bytes);
     return true;
+}
+
+// The size of the picture that decoding would make. A GIF decodes to its whole logical screen,
+// which its header gives, while the reader reports only the first image's size.
+QSize decodedSize(QImageReader& reader, const QByteArray& bytes) {
+    QSize size = reader.size();
+    if (reader.format() == "gif")
+        size = size.expandedTo(
+            QSize(static_cast<int>(field(bytes, 6, 2)), static_cast<int>(field(bytes, 8, 2))));
+    return size;
+}
+
+// Whether a picture of that size, held at 32 bits a pixel as every picture is, stays within what
+// the toolkit allocates for an image.
+bool fitsAllocationLimit(QSize size) {
+    const int limitMiB = QImageReader::allocationLimit();
+    const std::int64_t bytes = std::int64_t{size.width()} * size.height() * 4;
+    return limitMiB <= 0 || bytes <= std::int64_t{limitMiB} << 20;
+}
+
+// The picture of a file, decoded once and only when the checks pass; the null image otherwise. The
+// file's bytes, which the checks need, are let go before the caller converts the image.
+QImage decode(const std::string& path) {
+    // Only a regular file is opened: a pipe or a device would block or never end.
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
+    if (!regular || error || size > kMaxPictureBytes) return QImage();
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) return QImage();
+    // Refused before decoding, so that a tiny file cannot make a huge picture.
+    const QSize pictureSize = decodedSize(reader, bytes);
+    if (pictureSize.isValid() && !fitsAllocationLimit(pictureSize)) return QImage();
+    if (!isWhole(bytes, format)) return QImage();
+    return reader.read();
 }
 
 } // namespace
@@ -42,22 +150,11 @@ Picture::Picture(QImage image) : image_(std::move(image)) {}
 
 Picture Picture::load(const std::string& name) {
     if (name.empty()) return Picture();
-    const std::string path = resolvePath(name);
-    // Only a regular file is opened: a pipe or a device would block or never end.
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
-    if (!regular || error || size > kMaxPictureBytes) throw Failure("cannot load picture " + name);
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) throw Failure("cannot load picture " + name);
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    QImage image = reader.read();
-    if (image.isNull() || !isWhole(bytes, format)) throw Failure("cannot load picture " + name);
-    return Picture(image.convertToFormat(QImage::Format_ARGB32));
+    QImage image = decode(resolvePath(name));
+    if (image.isNull()) throw Failure("cannot load picture " + name);
+    // In place where the depth stays, so the picture is not held twice.
+    image.convertTo(QImage::Format_ARGB32);
+    return Picture(std::move(image));
 }
 
 float Picture::widthTwips() const {

@@ -13,9 +13,10 @@ public:
     explicit Picture(QImage image);
 
     // Loads a picture file by a user's path ("\" and any letter case); an empty name gives the
-    // empty picture. Throws Failure when the file is missing, no regular file, larger than 256 MiB,
-    // no picture we can read, or cut off (a JPEG without its end marker, a bitmap shorter than its
-    // header says).
+    // empty picture; a picture is held at 32 bits a pixel. Throws Failure when the file is missing,
+    // no regular file, larger than 256 MiB, no picture we can read, a picture larger than the
+    // toolkit allocates for an image (found before decoding), or cut off (a JPEG without its end
+    // marker, a bitmap without all the pixels that its size and depth call for).
     static Picture load(const std::string& name);
 
     bool isEmpty() const { return image_.isNull(); }

@@ -1,5 +1,8 @@
 // SAVEPICTURE: the canvas image alone, at the canvas's own size, as a bitmap in the program's folder.
+#include <QColor>
+#include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "commands/executor.h"
@@ -47,6 +50,24 @@ TEST_F(PictureCommandsTest, TheProgramsFolderIsAlwaysPutInFront) {
     run("SAVEPICTURE NONE\\ART");
     EXPECT_FALSE(fs::exists(folder / "NONE"));
     EXPECT_TRUE(dialogs.record().empty());
+}
+
+TEST_F(PictureCommandsTest, TheLastOfTheFiveNamesThatLoadsStays) {
+    const auto write = [&](const char* name, QColor colour) {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(QString::fromStdString((folder / name).string()), "BMP"));
+    };
+    // A picture under another format's name loads by its content; a JPEG name with no picture
+    // behind it does not load, so the bitmap before it stays.
+    write("P.GIF", Qt::red);
+    write("P.BMP", Qt::blue);
+    std::ofstream(folder / "P.JPG") << "no picture";
+    run("LOADPICTURE P");
+    EXPECT_EQ(canvas.canvas().picture().image().pixelColor(0, 0), QColor(Qt::blue));
+    write("P.JPG", Qt::green);
+    run("LOADPICTURE P");
+    EXPECT_EQ(canvas.canvas().picture().image().pixelColor(0, 0), QColor(Qt::green));
 }
 
 } // namespace
