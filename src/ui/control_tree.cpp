@@ -12,6 +12,10 @@ constexpr ColorValue kPanelPink = rgbValue(255, 192, 192);
 constexpr ColorValue kRed = rgbValue(255, 0, 0);
 constexpr ColorValue kYellow = rgbValue(255, 255, 0);
 constexpr ColorValue kWhite = rgbValue(255, 255, 255);
+// The history list keeps the newest rows only, so that an endless PRINT loop cannot fill the
+// memory; no ordinary program prints that much.
+constexpr int kHistoryRows = 50000;
+constexpr qsizetype kHistoryChars = 8 * 1024 * 1024;
 
 FontSpec arial(float size, bool bold = false) {
     return FontSpec{"Arial", size, bold};
@@ -87,6 +91,7 @@ void Form1::buildControlTree() {
     w.List4 = &list4;
     list4.move(4680, 3000, 3495, 2235);
     list4.setFont(arial(12, true));
+    list4.setLimit(kHistoryRows, kHistoryChars);
 
     // Diagnosis panel.
     Frame& frame1 = make<Frame>(picture1, "Frame1", "Diagnosis");

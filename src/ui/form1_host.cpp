@@ -27,6 +27,10 @@ void Form1::setEditorText(const std::string& text) {
     wb_.Text2->setText(text);
 }
 
+void Form1::appendEditorText(const std::string& text) {
+    wb_.Text2->appendText(text);
+}
+
 void Form1::addHistoryRow(const std::string& row) {
     wb_.List4->addItem(row);
 }

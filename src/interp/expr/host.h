@@ -32,6 +32,8 @@ public:
     // The program editor's text (`Text2`), lines separated by CR LF.
     virtual std::string editorText() const = 0;
     virtual void setEditorText(const std::string& text) = 0;
+    // Appends to the editor's text without rewriting what it holds, which a long text makes slow.
+    virtual void appendEditorText(const std::string& text) = 0;
 
     // The Diagnosis read-outs: each list is replaced as a whole by the rows given.
     virtual void setList1(const std::vector<std::string>& rows) = 0; // "Intermediate Contents"

@@ -51,7 +51,7 @@ void FileLoad(Interpreter& ip, const std::string& NameOfTheFileWithoutExtension)
     const bool loaded = skipping([&] {
         std::string text = readProgramFile(ip, name);
         ip.LoadedFileText = std::move(text);
-        ip.host.setEditorText(ip.host.editorText() + ip.LoadedFileText);
+        ip.host.appendEditorText(ip.LoadedFileText);
         MakeArray(ip, name);
     });
     if (!loaded)

@@ -12,6 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
 
 #include "expr/failure.h"
 #include "ui/toolkit/event_widget.h"
@@ -27,11 +31,22 @@ std::vector<std::string> withFields(std::vector<std::string> names, std::initial
 }
 
 // Line breaks of a multi-line box: "\r\n" outside, "\n" inside Qt.
-QString toQtLines(const std::string& text) {
-    QString s = QString::fromStdString(text);
+QString toQtLines(QString s) {
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
+}
+
+QString toQtLines(const std::string& text) {
+    return toQtLines(QString::fromStdString(text));
+}
+
+// A text's tail decoded as it would be within the whole text: a byte order mark, dropped at the
+// start of a text, is a character there.
+QString tailFromStdString(const std::string& tail) {
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(tail);
 }
 
 std::string fromQtLines(const QString& text) {
@@ -104,6 +119,24 @@ void TextBox::setText(const std::string& text) {
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) edit->setPlainText(toQtLines(text));
 }
 
+void TextBox::appendText(const std::string& more) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(widget());
+    if (edit == nullptr) {
+        setText(text() + more);
+        return;
+    }
+    if (more.empty()) return;
+    // Like setText, the change is not kept for undo (which also clears what was kept before).
+    QTextDocument* document = edit->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    const QString tail = document->isEmpty() ? QString::fromStdString(more) : tailFromStdString(more);
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(toQtLines(tail));
+    document->setUndoRedoEnabled(undo);
+}
+
 void TextBox::setBorder(bool border) {
     border_ = border;
     if (auto* edit = qobject_cast<QLineEdit*>(widget())) edit->setFrame(border);
@@ -133,9 +166,28 @@ static QListWidget* listOf(QWidget* widget) {
 
 void ListBox::clear() {
     listOf(widget())->clear();
+    chars_ = 0;
 }
 void ListBox::addItem(const std::string& row) {
-    listOf(widget())->addItem(QString::fromStdString(row));
+    const QString qtRow = QString::fromStdString(row);
+    chars_ += qtRow.size();
+    listOf(widget())->addItem(qtRow);
+    dropOldest();
+}
+
+void ListBox::setLimit(int maxRows, qsizetype maxChars) {
+    maxRows_ = maxRows;
+    maxChars_ = maxChars;
+    dropOldest();
+}
+
+void ListBox::dropOldest() {
+    if (maxRows_ <= 0) return;
+    QListWidget* list = listOf(widget());
+    while (list->count() > maxRows_ || (chars_ > maxChars_ && list->count() > 1)) {
+        const std::unique_ptr<QListWidgetItem> oldest(list->takeItem(0));
+        chars_ -= oldest->text().size();
+    }
 }
 int ListBox::rowCount() const {
     return listOf(widget())->count();

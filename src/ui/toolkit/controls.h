@@ -20,6 +20,9 @@ public:
     Kind kind() const { return kind_; }
     std::string text() const override;
     void setText(const std::string& text) override;
+    // The text becomes setText(text() + more) would make it, without reading or rewriting what
+    // the box holds; the cursor stays where it was.
+    void appendText(const std::string& more);
     bool border() const { return border_; }
     void setBorder(bool border);
 
@@ -31,12 +34,15 @@ private:
     bool border_ = true;
 };
 
-// List box: rows of text.
+// List box: rows of text. A list given a limit keeps only its newest rows: adding a row drops
+// the oldest ones while there are more rows, or more characters in all, than the limit allows
+// (the newest row always stays). The selected row keeps its selection as older rows go.
 class ListBox : public Control {
 public:
     ListBox(Container& container, std::string name);
     void clear();
     void addItem(const std::string& row);
+    void setLimit(int maxRows, qsizetype maxChars);
     std::vector<std::string> rows() const;
     int rowCount() const;
     // Index of the selected row from 0, -1 for none.
@@ -45,6 +51,13 @@ public:
 
     std::vector<std::string> fieldNames() const override;
     std::optional<FieldValue> field(std::string_view name) const override;
+
+private:
+    void dropOldest();
+
+    int maxRows_ = 0; // 0: no limit
+    qsizetype maxChars_ = 0;
+    qsizetype chars_ = 0; // characters in all rows
 };
 
 // File list box: the files of a folder that match a pattern ("*." = the names without extension).

@@ -120,6 +120,22 @@ TEST_F(ProgramFilesTest, FileThatOverflowsTheStoreIsTakenBack) {
     EXPECT_EQ(program(), (Lines{"TO KEEP", "END"}));
 }
 
+TEST_F(ProgramFilesTest, RepeatedLoadsAppendWithoutRewritingTheEditor) {
+    // The longest program file, far too many lines for the store: every load is refused and
+    // still adds its text to the editor, which must not be rewritten as it grows.
+    std::string text;
+    while (text.size() + 6 <= 32767)
+        text += "FD 1\r\n";
+    text.append(32767 - text.size(), 'X');
+    writeBytes(folder / "BIG.LGO", text);
+    host.editor = "OLD\r\n";
+    for (int n = 0; n < 3; ++n)
+        FileLoad(ip, (folder / "BIG").string());
+    EXPECT_EQ(host.editor, "OLD\r\n" + text + text + text);
+    EXPECT_EQ(host.editorRewrites, 0);
+    EXPECT_EQ(host.boxes.size(), 3u);
+}
+
 TEST_F(ProgramFilesTest, SaveWritesNormalisedEditorTextAndReplacesTheFile) {
     const fs::path file = folder / "OUT.LGO";
     writeBytes(file, "OLD CONTENT THAT IS LONGER\r\n");

@@ -23,6 +23,7 @@ class FakeHost : public Host {
 public:
     double x = 7680, y = 5760, res = 50, width = 15360, height = 11520;
     std::string editor;
+    int editorRewrites = 0; // calls of setEditorText
     std::vector<std::string> list1, list2, list3, history;
     std::string label17, label18, label19;
     std::vector<RecordedBox> boxes;
@@ -56,7 +57,11 @@ public:
     }
 
     std::string editorText() const override { return editor; }
-    void setEditorText(const std::string& text) override { editor = text; }
+    void setEditorText(const std::string& text) override {
+        editor = text;
+        ++editorRewrites;
+    }
+    void appendEditorText(const std::string& text) override { editor += text; }
 
     void setList1(const std::vector<std::string>& rows) override { list1 = rows; }
     void setList2(const std::vector<std::string>& rows) override { list2 = rows; }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <vector>
 
 #include "expr/failure.h"
@@ -97,6 +98,67 @@ TEST_F(ControlsTest, TextBoxesReportEveryChangeAlsoByTheProgram) {
     TextBox editor(canvas, "Text2", TextBox::Kind::MultiLineWithScrollBar);
     editor.setText("TO SQUARE\r\nFD 10\nEND");
     EXPECT_EQ(editor.text(), "TO SQUARE\r\nFD 10\r\nEND");
+}
+
+TEST_F(ControlsTest, AppendingGivesTheTextThatSettingTheWholeTextWould) {
+    struct Case {
+        std::string before, more;
+    };
+    // A byte order mark, bytes that are no UTF-8 and a cut-off sequence at the end.
+    const std::string oddBytes = "\xEF\xBB\xBF"
+                                 "FD\xA0"
+                                 "1\t2\xFF\xC3";
+    for (const Case& c : {Case{"", "FD 10\r\nRT 90\r\n"}, Case{"TO SQUARE\r\nFD 10", "\r\nEND"},
+                          Case{"A\r\n", "\nB\rC\r\n\r\n"}, Case{"A", "\r"}, Case{"A", "\n"},
+                          Case{"\xC3\x84", oddBytes}, Case{"", oddBytes}, Case{"X", ""}}) {
+        TextBox set(canvas, "Text2", TextBox::Kind::MultiLineWithScrollBar);
+        TextBox appended(canvas, "Text2", TextBox::Kind::MultiLineWithScrollBar);
+        set.setText(c.before);
+        appended.setText(c.before);
+        set.setText(set.text() + c.more);
+        appended.appendText(c.more);
+        EXPECT_EQ(appended.text(), set.text()) << c.before << "|" << c.more;
+    }
+
+    TextBox editor(canvas, "Text2", TextBox::Kind::MultiLineWithScrollBar);
+    auto* edit = static_cast<QPlainTextEdit*>(editor.widget());
+    editor.setText("FD 10");
+    input::key(editor, 'X'); // typed, so kept for undo
+    edit->moveCursor(QTextCursor::Start);
+    ASSERT_TRUE(edit->document()->isUndoAvailable());
+    int changes = 0;
+    editor.onChange = [&] { ++changes; };
+    editor.appendText("\r\nRT 90");
+    EXPECT_EQ(editor.text(), "xFD 10\r\nRT 90");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(edit->textCursor().position(), 0);       // the user's cursor stays
+    EXPECT_FALSE(edit->document()->isUndoAvailable()); // as after setText
+}
+
+TEST_F(ControlsTest, ListWithALimitKeepsItsNewestRows) {
+    using Rows = std::vector<std::string>;
+    ListBox list(canvas, "List4");
+    list.setLimit(3, 10);
+    for (const char* row : {"A", "B", "C", "D"})
+        list.addItem(row);
+    EXPECT_EQ(list.rows(), (Rows{"B", "C", "D"}));
+    // The selection stays on its row as older ones go.
+    list.setSelectedIndex(2);
+    list.addItem("E");
+    EXPECT_EQ(list.rows(), (Rows{"C", "D", "E"}));
+    EXPECT_EQ(list.selectedIndex(), 1);
+    // Characters: 1 + 8 + 2 is more than 10.
+    list.addItem("12345678");
+    list.addItem("XY");
+    EXPECT_EQ(list.rows(), (Rows{"12345678", "XY"}));
+    // The newest row stays even when it alone is too long.
+    list.addItem(std::string(20, 'L'));
+    EXPECT_EQ(list.rows(), Rows{std::string(20, 'L')});
+    // Clearing starts the count again.
+    list.clear();
+    list.addItem("12345");
+    list.addItem("67890");
+    EXPECT_EQ(list.rows(), (Rows{"12345", "67890"}));
 }
 
 TEST_F(ControlsTest, KeyDownGetsPlatformCodesAndStaysInTheControl) {

@@ -1,5 +1,8 @@
 // The editor's F2 at the limits of the program store: a program too long to read keeps the editor's
 // text, leaves nothing half-read to run, and tells the user.
+#include <filesystem>
+#include <fstream>
+
 #include "form_fixture.h"
 
 namespace plovix::test {
@@ -29,6 +32,29 @@ TEST_F(FormTest, ProgramTooLongForTheStoreIsNotHalfRead) {
               std::vector<std::string>{
                   "msgbox \"Plovix\" OK critical \"Unable to Load Program From Editor\" -> OK"});
     EXPECT_TRUE(wb.Picture3->visible()); // the split screen came first
+}
+
+TEST_F(FormTest, LoadsAppendToTheEditorAsJoiningItsTextWould) {
+    const auto folder = std::filesystem::temp_directory_path() / "plovix-editor-loads";
+    std::filesystem::create_directories(folder);
+    // The longest program file, too many lines for the store, and one with every kind of line end.
+    std::string big = lines(5460, "FD 1");
+    big.append(32767 - big.size(), 'X');
+    const std::string mixed = "RT 1\rLT 2\nFD\t3\r\n\r\xA0";
+    std::ofstream(folder / "BIG.LGO", std::ios::binary) << big;
+    std::ofstream(folder / "MIXED.LGO", std::ios::binary) << mixed;
+    state.AppPath = folder.string();
+
+    wb.Text2->setText("to square\r\nfd 10");
+    TextBox joined(*wb.Form1, "Joined", TextBox::Kind::MultiLineWithScrollBar);
+    joined.setText(wb.Text2->text());
+    for (int n = 0; n < 3; ++n) {
+        for (std::string line : {"LOAD BIG", "LOAD MIXED"})
+            form.execute(line);
+        joined.setText(joined.text() + big + mixed);
+    }
+    EXPECT_EQ(wb.Text2->text(), joined.text());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(FormTest, ProgramTooLongForTheEditorKeepsItsTextInCapitals) {

@@ -145,6 +145,31 @@ TEST_F(FormTest, LineTooLongToNormaliseRunsAsTyped) {
     EXPECT_TRUE(wb.Text1[1]->hasFocus());
 }
 
+TEST_F(FormTest, HistoryKeepsItsNewestRowsWithinItsBounds) {
+    const auto enter = [&](const std::string& line) {
+        wb.Text1[4]->setText(line);
+        form.Text1_KeyDown(4, kKeyEnter, 0);
+    };
+    enter("REPEAT 30000[PRINT \"A\"]");
+    enter("REPEAT 30000[PRINT \"B\"]");
+    enter("PRINT \"LAST\"");
+    auto rows = wb.List4->rows();
+    ASSERT_EQ(rows.size(), 50000U);
+    EXPECT_EQ(rows.front(), "?A");
+    EXPECT_EQ(rows[rows.size() - 2], "?PRINT \"LAST\"");
+    EXPECT_EQ(rows.back(), "?LAST");
+
+    const std::string text(30000, 'T');
+    enter("REPEAT 300[PRINT \"" + text + "\"]");
+    rows = wb.List4->rows();
+    std::size_t chars = 0;
+    for (const std::string& row : rows)
+        chars += row.size();
+    EXPECT_LE(chars, 8U * 1024 * 1024);
+    EXPECT_GT(chars, 8U * 1024 * 1024 - text.size() - 1); // the newest rows, as many as fit
+    EXPECT_EQ(rows.back(), "?" + text);
+}
+
 TEST(FormFrame, ConsoleAndEditorFitTheFrameOnceItIsKnown) {
     ScriptedDialogs dialogs;
     Form1 form(dialogs, 15360, 11520, ".");
