@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "expr/failure.h"
 #include "ui/toolkit/paths.h"
@@ -14,20 +15,30 @@ Canvas::Canvas() {
     resize(QSize(1, 1));
 }
 
+namespace {
+
+// `grown` with the rows of `old` copied into its top-left corner.
+void copyInto(QImage& grown, const QImage& old) {
+    const auto rowBytes = static_cast<std::size_t>(old.width() * old.depth() / 8);
+    for (int y = 0; y < old.height(); ++y)
+        std::memcpy(grown.scanLine(y), old.constScanLine(y), rowBytes);
+}
+
+} // namespace
+
 void Canvas::resize(QSize pixels) {
     size_ = pixels;
     const QSize needed = image_.size().expandedTo(pixels);
     if (needed == image_.size()) return;
+    // The background picture reaches into the new part as well, and nothing is drawn there yet.
     QImage grown(needed, QImage::Format_RGB32);
-    grown.fill(toQColor(back_));
-    // The background picture reaches into the new part as well.
-    if (!picture_.isEmpty()) QPainter(&grown).drawImage(0, 0, picture_.image());
-    if (!image_.isNull()) {
-        for (int y = 0; y < image_.height(); ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), image_.width(),
-                        reinterpret_cast<QRgb*>(grown.scanLine(y)));
-    }
+    paintBackground(grown);
+    copyInto(grown, image_);
     image_ = grown;
+    QImage grownDrawn(needed, QImage::Format_Alpha8);
+    grownDrawn.fill(0);
+    copyInto(grownDrawn, drawn_);
+    drawn_ = grownDrawn;
 }
 
 std::int64_t Canvas::pixel(int x, int y) const {
@@ -99,18 +110,39 @@ void Canvas::setCurrentY(float y) {
     currentY_ = y;
 }
 
+void Canvas::paintBackground(QImage& target) const {
+    target.fill(toQColor(back_));
+    if (!picture_.isEmpty()) QPainter(&target).drawImage(0, 0, picture_.image());
+}
+
 void Canvas::clear() {
-    image_.fill(toQColor(back_));
-    if (!picture_.isEmpty()) {
-        QPainter painter(&image_);
-        painter.drawImage(0, 0, picture_.image());
-    }
+    paintBackground(image_);
+    drawn_.fill(0);
     changed(image_.rect());
 }
 
 void Canvas::setPicture(const Picture& picture) {
     picture_ = picture;
-    clear();
+    QImage under(image_.size(), QImage::Format_RGB32);
+    paintBackground(under);
+    for (int y = 0; y < image_.height(); ++y) {
+        const uchar* drawn = drawn_.constScanLine(y);
+        const auto* from = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x)
+            if (drawn[x] == 0) row[x] = from[x];
+    }
+    changed(image_.rect());
+}
+
+void Canvas::markDrawn(const QImage& mask, QPoint at) {
+    const QRect area = QRect(at, mask.size()) & drawn_.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* set = mask.constScanLine(y - at.y());
+        uchar* drawn = drawn_.scanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (set[x - at.x()] != 0) drawn[x] = 1;
+    }
 }
 
 std::int64_t Canvas::point(float x, float y) const {
@@ -123,11 +155,13 @@ int Canvas::toPixel(float value) const {
     return twipsToPixels(twips);
 }
 
+double Canvas::toPixelPosition(float value) const {
+    return nearestPixel(scale_ == ScaleMode::Twips ? value : static_cast<double>(value) * kTwipsPerPixel);
+}
+
 double Canvas::toPixelLength(float value) const {
     if (!std::isfinite(value)) throw Failure("invalid length");
-    const double pixels = scale_ == ScaleMode::Twips ? value / kTwipsPerPixel : value;
-    if (std::fabs(pixels) > kMaxPixelLength) throw Failure("length out of range");
-    return pixels;
+    return scale_ == ScaleMode::Twips ? value / kTwipsPerPixel : value;
 }
 
 float Canvas::toScale(int pixels) const {
@@ -139,13 +173,20 @@ void Canvas::print(const std::string& text) {
     const QFontMetrics metrics(font);
     const QPoint at(toPixel(currentX_), toPixel(currentY_));
     const QString line = QString::fromStdString(text);
-    {
-        QPainter painter(&image_);
+    const QRect area(at, QSize(metrics.horizontalAdvance(line) + metrics.maxWidth(), metrics.height()));
+    const auto write = [&](QImage& target, QPoint corner, const QColor& color) {
+        QPainter painter(&target);
         painter.setFont(font);
-        painter.setPen(toQColor(fore_));
-        painter.drawText(at + QPoint(0, metrics.ascent()), line);
-    }
-    changed(QRect(at, QSize(metrics.horizontalAdvance(line) + metrics.maxWidth(), metrics.height())));
+        painter.setPen(color);
+        painter.drawText(corner + QPoint(0, metrics.ascent()), line);
+    };
+    write(image_, at, toQColor(fore_));
+    // The same text on a mask of its area tells which pixels it drew.
+    QImage mask(area.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    write(mask, QPoint(0, 0), Qt::black);
+    markDrawn(mask, at);
+    changed(area);
     currentX_ = 0;
     currentY_ += toScale(metrics.height());
 }

@@ -17,6 +17,9 @@ namespace plovix {
 
 enum class ScaleMode { Twips, Pixels };
 
+// An ellipse in pixels with its axes along the image's edges (canvas_raster.cpp).
+struct PixelEllipse;
+
 // Drawing modes 1..16, the two-operand raster operations (pen P, canvas D).
 enum DrawMode : int {
     kDrawBlack = 1,   // 0
@@ -105,7 +108,8 @@ public:
     // vertical one is radius x aspect; from 1 up the radius is the vertical semi-axis and the
     // horizontal one radius / aspect. A negative radius or aspect counts as its size; a radius of 0
     // draws nothing, and one too small to show draws one dot of the line width. Outline in the
-    // fore colour, inside by the fill style.
+    // fore colour, inside by the fill style. Any size shows its part on the canvas; one whose
+    // diameter or edges lie beyond single precision throws Failure.
     void circle(float x, float y, float radius, std::optional<float> aspect = std::nullopt);
     // Sets one point (a dot of the line width) in `color`, or in the fore colour.
     void setPoint(float x, float y, std::optional<ColorValue> color = std::nullopt);
@@ -119,7 +123,9 @@ public:
     void floodFill(float x, float y);
     // Erases the drawing: the background colour, then the background picture.
     void clear();
-    // The background picture, shown from the top-left corner at its own size; setting it clears.
+    // The background picture, shown from the top-left corner at its own size. Setting it keeps
+    // what was drawn since the last clear and shows the new picture (or the background colour)
+    // wherever nothing was.
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
 
@@ -132,10 +138,15 @@ public:
     std::function<void()> onRefresh;
 
 private:
-    // Lengths beyond this many pixels are refused: no drawing could show them.
+    // Circles up to this radius in pixels go through the painter; larger ones are worked out in
+    // double precision where they meet the canvas.
     static constexpr double kMaxPixelLength = 4.0e6;
     int toPixel(float value) const;
+    // The nearest pixel without a range limit, for figures that are cut to the canvas.
+    double toPixelPosition(float value) const;
     double toPixelLength(float value) const;
+    // The canvas without its drawing: the background colour under the background picture.
+    void paintBackground(QImage& target) const;
     float toScale(int pixels) const;
     void changed(const QRect& pixels);
     // canvas_raster.cpp: shapes are painted as a mask, then combined with the image by the drawing
@@ -143,7 +154,14 @@ private:
     void drawShape(const QRect& bounds, const std::function<void(QPainter&)>& outline,
                    const std::function<void(QPainter&)>& inside, QRgb outlineColor);
     void drawDot(QPoint at, QRgb color);
+    // A circle or ellipse too large for the painter, worked out row by row over the image only.
+    void drawLargeEllipse(const PixelEllipse& e, QRgb color);
+    // Marks as drawn the pixels where `mask`, laid with its top-left corner at `at`, is not 0.
+    void markDrawn(const QImage& mask, QPoint at);
     QImage image_;
+    // One byte per pixel of the image, not 0 where something was drawn since the last clear, so
+    // that a new background picture shows only where nothing was.
+    QImage drawn_;
     // The mask of the figure being drawn, kept from one figure to the next.
     std::vector<uchar> maskBuffer_;
     QSize size_;

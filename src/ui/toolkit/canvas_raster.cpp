@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "expr/failure.h"
@@ -90,6 +91,25 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& b
 
 } // namespace
 
+struct PixelEllipse {
+    double cx, cy, rx, ry;
+
+    // The first and last x inside the ellipse at height y (first > last where it misses it).
+    // The figure may reach far beyond the canvas, so the differences that matter are taken
+    // between numbers near the canvas: the row's distances to the top and the bottom, and each
+    // end from whichever lies nearer, the centre or that side's extreme point.
+    std::pair<double, double> rowSpan(double y) const {
+        const double across = (y - (cy - ry)) * ((cy + ry) - y);
+        if (!(across >= 0) || ry == 0) return {1, 0};
+        const double s = std::sqrt(across) / ry; // sqrt(1 - v^2)
+        const double v = (y - cy) / ry;
+        const double half = rx * s, inset = rx * v * v / (1 + s); // inset = rx - half
+        const double left = std::fabs(cx - rx) < std::fabs(cx) ? (cx - rx) + inset : cx - half;
+        const double right = std::fabs(cx + rx) < std::fabs(cx) ? (cx + rx) - inset : cx + half;
+        return {left, right};
+    }
+};
+
 QRgb applyDrawMode(int mode, QRgb pen, QRgb dest) {
     // Mode - 1 is the truth table of the operation: bit (2 x pen bit + canvas bit) is the result.
     const unsigned table = static_cast<unsigned>(mode - 1);
@@ -131,19 +151,23 @@ void Canvas::drawShape(const QRect& area, const std::function<void(QPainter&)>& 
     };
     for (int y = 0; y < bounds.height(); ++y) {
         const uchar* maskRow = mask.constScanLine(y);
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(bounds.top() + y));
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(bounds.top() + y)) + bounds.left();
+        uchar* drawn = drawn_.scanLine(bounds.top() + y) + bounds.left();
         for (int x = 0; x < bounds.width(); ++x) {
             // Most of a figure's box is outside it: eight untouched pixels are passed at once.
             if (x + 8 <= bounds.width() && noneSet(maskRow + x)) {
                 x += 7;
                 continue;
             }
-            QRgb& pixel = row[bounds.left() + x];
-            if (maskRow[x] == kEdge)
-                pixel = paint(outlineColor, pixel);
-            else if (maskRow[x] == kInside &&
-                     (solid || hatchCovers(fillStyle_, bounds.left() + x, bounds.top() + y)))
-                pixel = paint(fillColor, pixel);
+            // A pixel counts as drawn in every drawing mode, also one that leaves its colour.
+            if (maskRow[x] == kEdge) {
+                row[x] = paint(outlineColor, row[x]);
+                drawn[x] = 1;
+            } else if (maskRow[x] == kInside &&
+                       (solid || hatchCovers(fillStyle_, bounds.left() + x, bounds.top() + y))) {
+                row[x] = paint(fillColor, row[x]);
+                drawn[x] = 1;
+            }
         }
     }
     changed(bounds);
@@ -157,20 +181,25 @@ void Canvas::drawDot(QPoint at, QRgb color) {
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2) {
-    QPoint a(toPixel(x1), toPixel(y1));
-    QPoint b(toPixel(x2), toPixel(y2));
+    // Whole pixels in double precision: the ends may lie far beyond any pixel position, and the
+    // line is cut to the canvas before it reaches the painter.
+    double ax = toPixelPosition(x1), ay = toPixelPosition(y1);
+    double bx = toPixelPosition(x2), by = toPixelPosition(y2);
     currentX_ = x2;
     currentY_ = y2;
     const QRgb color = toQColor(fore_).rgb();
-    if (a == b) {
-        drawDot(a, color);
+    const int reach = drawWidth_ / 2 + 2;
+    const QRectF limit = QRectF(image_.rect()).adjusted(-reach, -reach, reach, reach);
+    if (ax == bx && ay == by) {
+        if (limit.contains(ax, ay)) drawDot(QPoint(static_cast<int>(ax), static_cast<int>(ay)), color);
         return;
     }
     // The same pixels whichever way the line is drawn, so that drawing it again in mode 7 undoes it.
-    if (std::make_pair(b.y(), b.x()) < std::make_pair(a.y(), a.x())) std::swap(a, b);
-    const int reach = drawWidth_ / 2 + 2;
-    double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
-    if (!clipSegment(ax, ay, bx, by, QRectF(image_.rect()).adjusted(-reach, -reach, reach, reach))) return;
+    if (std::make_pair(by, bx) < std::make_pair(ay, ax)) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
+    if (!clipSegment(ax, ay, bx, by, limit)) return;
     const QPointF from(std::round(ax), std::round(ay)), to(std::round(bx), std::round(by));
     const QRect area =
         QRect(from.toPoint(), to.toPoint()).normalized().adjusted(-reach, -reach, reach, reach);
@@ -183,18 +212,28 @@ void Canvas::lineTo(float x2, float y2) {
 }
 
 void Canvas::box(float x1, float y1, float x2, float y2) {
-    const QRect corners =
-        QRect(QPoint(toPixel(x1), toPixel(y1)), QPoint(toPixel(x2), toPixel(y2))).normalized();
+    const double px1 = toPixelPosition(x1), py1 = toPixelPosition(y1);
+    const double px2 = toPixelPosition(x2), py2 = toPixelPosition(y2);
+    const double left = std::min(px1, px2), right = std::max(px1, px2);
+    const double top = std::min(py1, py2), bottom = std::max(py1, py2);
     const QRgb color = toQColor(fore_).rgb();
+    const int reach = drawWidth_ / 2 + 2;
+    // Edges beyond the canvas move to just outside it, where their outline cannot show.
+    const QRectF limit = QRectF(image_.rect()).adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
+    if (right < limit.left() || left > limit.right() || bottom < limit.top() || top > limit.bottom()) return;
+    const auto cut = [](double v, double low, double high) {
+        return static_cast<int>(std::clamp(v, low, high));
+    };
+    const QRect corners(
+        QPoint(cut(left, limit.left(), limit.right()), cut(top, limit.top(), limit.bottom())),
+        QPoint(cut(right, limit.left(), limit.right()), cut(bottom, limit.top(), limit.bottom())));
     if (corners.width() == 1 || corners.height() == 1) { // flat: a line
-        const int reach = drawWidth_ / 2 + 2;
         drawShape(
             corners.adjusted(-reach, -reach, reach, reach),
             [corners](QPainter& painter) { painter.drawLine(corners.topLeft(), corners.bottomRight()); },
             nullptr, color);
         return;
     }
-    const int reach = drawWidth_ / 2 + 2;
     drawShape(
         corners.adjusted(-reach, -reach, reach, reach),
         [corners](QPainter& painter) {
@@ -210,8 +249,14 @@ void Canvas::box(float x1, float y1, float x2, float y2) {
 }
 
 void Canvas::circle(float x, float y, float radius, std::optional<float> aspect) {
-    const QPoint centre(toPixel(x), toPixel(y));
+    const double cx = toPixelPosition(x), cy = toPixelPosition(y);
     const double r = std::fabs(toPixelLength(radius));
+    // Its extent, as well as its centre and radius, must be a single-precision number.
+    constexpr double kSingleMax = std::numeric_limits<float>::max();
+    const double extent = std::fabs(static_cast<double>(radius));
+    if (2 * extent > kSingleMax || std::fabs(static_cast<double>(x)) + extent > kSingleMax ||
+        std::fabs(static_cast<double>(y)) + extent > kSingleMax)
+        throw Failure("figure too large");
     double rx = r, ry = r;
     if (aspect) {
         if (!std::isfinite(*aspect)) throw Failure("invalid aspect");
@@ -223,19 +268,78 @@ void Canvas::circle(float x, float y, float radius, std::optional<float> aspect)
     }
     const QRgb color = toQColor(fore_).rgb();
     if (r == 0) return;
+    const int reach = drawWidth_ / 2 + 2;
+    const QRectF limit = QRectF(image_.rect()).adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
+    if (cx + rx < limit.left() || cx - rx > limit.right() || cy + ry < limit.top() ||
+        cy - ry > limit.bottom())
+        return; // wholly beside the canvas
     if (rx < 0.5 && ry < 0.5) {
-        drawDot(centre, color);
+        drawDot(QPoint(static_cast<int>(cx), static_cast<int>(cy)), color);
         return;
     }
-    const int reach = drawWidth_ / 2 + 2;
-    const QRect area(QPoint(static_cast<int>(std::floor(centre.x() - rx)) - reach,
-                            static_cast<int>(std::floor(centre.y() - ry)) - reach),
-                     QPoint(static_cast<int>(std::ceil(centre.x() + rx)) + reach,
-                            static_cast<int>(std::ceil(centre.y() + ry)) + reach));
-    const QPointF c(centre);
+    if (r > kMaxPixelLength) {
+        drawLargeEllipse({cx, cy, rx, ry}, color);
+        return;
+    }
+    const QRect area(
+        QPoint(static_cast<int>(std::floor(cx - rx)) - reach, static_cast<int>(std::floor(cy - ry)) - reach),
+        QPoint(static_cast<int>(std::ceil(cx + rx)) + reach, static_cast<int>(std::ceil(cy + ry)) + reach));
+    const QPointF c(cx, cy);
     drawShape(
         area, [c, rx, ry](QPainter& painter) { painter.drawEllipse(c, rx, ry); },
         [c, rx, ry](QPainter& painter) { painter.drawEllipse(c, rx, ry); }, color);
+}
+
+void Canvas::drawLargeEllipse(const PixelEllipse& e, QRgb color) {
+    // Only the rows of the image and a margin are worked out: what lies beyond cannot show.
+    const int margin = drawWidth_ / 2 + 4;
+    const QRect frame = image_.rect().adjusted(-margin, -margin, margin, margin);
+    const QRect area(
+        QPoint(frame.left(), static_cast<int>(std::max<double>(frame.top(), std::floor(e.cy - e.ry)))),
+        QPoint(frame.right(), static_cast<int>(std::min<double>(frame.bottom(), std::ceil(e.cy + e.ry)))));
+    if (area.isEmpty()) return;
+    // The whole pixels of the frame that lie inside at height y; first > last for none.
+    const auto pixelsAt = [&](double y) {
+        const auto [left, right] = e.rowSpan(y);
+        const double first = std::max<double>(frame.left(), std::ceil(left));
+        const double last = std::min<double>(frame.right(), std::floor(right));
+        return first <= last ? std::pair{static_cast<int>(first), static_cast<int>(last)} : std::pair{1, 0};
+    };
+    drawShape(
+        area,
+        [&](QPainter& painter) {
+            const auto run = [&painter](int from, int to, int y) {
+                if (from == to)
+                    painter.drawPoint(from, y);
+                else if (from < to)
+                    painter.drawLine(QPoint(from, y), QPoint(to, y));
+            };
+            // A pixel takes the outline where the outline crosses its middle row or column: at
+            // the ends of its row, and where only one of its top and bottom edges lies inside.
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (const auto [left, right] = e.rowSpan(y); left <= right)
+                    for (const double end : {left, right})
+                        if (end >= frame.left() && end <= frame.right()) {
+                            const int x = static_cast<int>(std::floor(end + 0.5));
+                            run(x, x, y);
+                        }
+                const auto [a1, a2] = pixelsAt(y - 0.5);
+                const auto [b1, b2] = pixelsAt(y + 0.5);
+                if (a1 > a2 || b1 > b2) {
+                    run(a1, a2, y);
+                    run(b1, b2, y);
+                } else {
+                    run(std::min(a1, b1), std::max(a1, b1) - 1, y);
+                    run(std::min(a2, b2) + 1, std::max(a2, b2), y);
+                }
+            }
+        },
+        [&](QPainter& painter) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (const auto [first, last] = pixelsAt(y); first <= last)
+                    painter.fillRect(QRect(first, y, last - first + 1, 1), painter.brush());
+        },
+        color);
 }
 
 void Canvas::setPoint(float x, float y, std::optional<ColorValue> color) {
@@ -292,9 +396,13 @@ void Canvas::floodFill(float x, float y) {
     const bool solid = fillStyle_ == kFillSolid;
     for (int py = top; py <= bottom; ++py) {
         QRgb* row = rowOf(py);
+        uchar* drawn = drawn_.scanLine(py);
         const std::uint8_t* mark = takenRow(py);
         for (int px = left; px <= right; ++px)
-            if (mark[px] != 0 && (solid || hatchCovers(fillStyle_, px, py))) row[px] = fill;
+            if (mark[px] != 0 && (solid || hatchCovers(fillStyle_, px, py))) {
+                row[px] = fill;
+                drawn[px] = 1;
+            }
     }
     changed(QRect(QPoint(left, top), QPoint(right, bottom)));
 }

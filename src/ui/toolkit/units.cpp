@@ -24,9 +24,15 @@ int twipsToPixels(double twips) {
         const auto whole = static_cast<int>(half);
         return static_cast<double>(whole) > half ? whole - 1 : whole;
     }
-    const double pixels = std::floor(half);
-    if (!std::isfinite(pixels) || std::fabs(pixels) > kPixelLimit) throw Failure("position out of range");
+    const double pixels = nearestPixel(twips);
+    if (std::fabs(pixels) > kPixelLimit) throw Failure("position out of range");
     return static_cast<int>(pixels);
+}
+
+double nearestPixel(double twips) {
+    const double pixels = std::floor(twips / kTwipsPerPixel + 0.5);
+    if (!std::isfinite(pixels)) throw Failure("position out of range");
+    return pixels;
 }
 
 float pixelsToTwips(int pixels) {

@@ -15,6 +15,9 @@ inline constexpr float kTwipsPerPixel = 15.0f;
 // (3052.5 twips = 203.5 px -> 204). Throws Failure for a value that is not finite or lies beyond
 // the range that a pixel position can hold.
 int twipsToPixels(double twips);
+// The same rounding without the range limit, for figures that are cut to the canvas afterwards:
+// a whole number of pixels as a double. Throws Failure only for a value that is not finite.
+double nearestPixel(double twips);
 float pixelsToTwips(int pixels);
 
 // A rectangle in twips becomes pixels edge by edge, so that controls that abut in twips abut on the

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "expr/failure.h"
 #include "ui/toolkit/canvas.h"
@@ -310,6 +312,121 @@ TEST_F(CanvasTest, BackgroundColourErasesAndClearKeepsBackgroundAndPicture) {
     EXPECT_EQ(canvas.pixel(50, 5), 0x000080);
     canvas.setPicture(Picture());
     EXPECT_EQ(canvas.pixel(5, 5), 0x000080);
+}
+
+// A picture of one colour, the canvas's size.
+Picture plainPicture(QColor color, QSize size = QSize(100, 80)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return Picture(image);
+}
+
+// A new picture keeps what was drawn since the last clear, in every drawing mode (also one that
+// leaves the pixel as it was), and shows itself, or the background colour, where nothing was.
+TEST_F(CanvasTest, NewPictureShowsOnlyWhereNothingWasDrawn) {
+    for (const int mode : {kDrawCopyPen, kDrawXorPen, kDrawNop, kDrawBlack}) {
+        canvas.setBackColor(kBack);
+        canvas.setPicture(Picture());
+        canvas.setDrawMode(mode);
+        canvas.line(tw(10), tw(5), tw(30), tw(5));
+        const std::int64_t drawn = canvas.pixel(20, 5);
+        canvas.setPicture(plainPicture(QColor(0, 200, 0)));
+        EXPECT_EQ(canvas.pixel(20, 5), drawn) << "mode " << mode;
+        EXPECT_EQ(canvas.pixel(20, 6), 0x00C800) << "mode " << mode;
+        canvas.setPicture(Picture());
+        EXPECT_EQ(canvas.pixel(20, 5), drawn) << "mode " << mode;
+        EXPECT_EQ(canvas.pixel(20, 6), rgbOf(kBack)) << "mode " << mode;
+    }
+    // Clearing forgets the drawing, so the next picture shows everywhere.
+    canvas.clear();
+    canvas.setPicture(plainPicture(QColor(0, 200, 0)));
+    EXPECT_EQ(canvas.pixel(20, 5), 0x00C800);
+}
+
+// Outlines, hatched insides, points, text and flood fills all stay under a new picture; the gaps of
+// a hatch and everything else show it.
+TEST_F(CanvasTest, EveryKindOfDrawingStaysUnderANewPicture) {
+    canvas.setFillColor(rgbValue(255, 0, 0));
+    canvas.setFillStyle(kFillHorizontal);
+    canvas.box(tw(20), tw(10), tw(60), tw(50));
+    canvas.setFillStyle(kFillTransparent);
+    canvas.circle(tw(80), tw(65), tw(10));
+    canvas.setPoint(tw(5), tw(75));
+    canvas.setCurrentX(tw(65));
+    canvas.setCurrentY(tw(2));
+    canvas.setFontSize(12);
+    canvas.print("HI");
+    canvas.setScaleMode(ScaleMode::Pixels);
+    canvas.setFillStyle(kFillSolid);
+    canvas.setFillColor(rgbValue(0, 0, 255));
+    canvas.floodFill(80, 65);
+    const QImage before = canvas.image().copy(0, 0, 100, 80);
+    ASSERT_EQ(canvas.pixel(30, 17), rgbOf(kBack)); // a gap of the hatch
+    canvas.setPicture(plainPicture(QColor(0, 200, 0)));
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const std::int64_t was = before.pixel(x, y) & 0xFFFFFF;
+            ASSERT_EQ(canvas.pixel(x, y), was == rgbOf(kBack) ? 0x00C800 : was) << x << "," << y;
+        }
+}
+
+TEST_F(CanvasTest, NewPictureReachesTheGrownPart) {
+    canvas.line(tw(90), tw(70), tw(99), tw(70));
+    canvas.resize(QSize(120, 90));
+    canvas.line(tw(100), tw(85), tw(119), tw(85));
+    canvas.setPicture(plainPicture(QColor(0, 200, 0), QSize(120, 90)));
+    EXPECT_EQ(canvas.pixel(95, 70), rgbOf(kPen));
+    EXPECT_EQ(canvas.pixel(110, 85), rgbOf(kPen));
+    EXPECT_EQ(canvas.pixel(110, 86), 0x00C800);
+    EXPECT_EQ(canvas.pixel(50, 40), 0x00C800);
+}
+
+// Figures far larger than the canvas draw the part of them that lies on it (positions in pixels).
+TEST_F(CanvasTest, HugeFiguresDrawTheirPartOnTheCanvas) {
+    constexpr std::int64_t kFill = 0xFF0000;
+    const std::int64_t pen = rgbOf(kPen), back = rgbOf(kBack);
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+        std::vector<std::tuple<int, int, std::int64_t>> pixels; // x, y, colour
+    };
+    const Case cases[] = {
+        {"line to far right",
+         [](Canvas& c) { c.line(0, 10, 1e9f, 10); },
+         {{0, 10, pen}, {99, 10, pen}, {50, 11, back}}},
+        {"line from far away",
+         [](Canvas& c) { c.line(-1e9f, -1e9f, 50, 40); },
+         {{10, 0, pen}, {50, 40, pen}, {51, 41, back}, {11, 0, back}}},
+        {"box around the canvas",
+         [](Canvas& c) { c.box(-1e9f, 20, 1e9f, 1e9f); },
+         {{50, 20, pen}, {0, 20, pen}, {50, 19, back}, {50, 21, kFill}, {99, 79, kFill}}},
+        {"circle around the canvas",
+         [](Canvas& c) { c.circle(50, 40, 2e9f); },
+         {{0, 0, kFill}, {99, 0, kFill}, {0, 79, kFill}, {99, 79, kFill}}},
+        {"circle whose top crosses",
+         [](Canvas& c) { c.circle(50, 40 + 1e7f, 1e7f); },
+         {{0, 40, pen}, {50, 40, pen}, {99, 40, pen}, {50, 39, back}, {50, 41, kFill}, {99, 79, kFill}}},
+        {"ellipse whose left end crosses",
+         [](Canvas& c) { c.circle(30 + 1e7f, 40, 1e7f, 0.5f); },
+         {{30, 0, pen}, {30, 40, pen}, {30, 79, pen}, {29, 40, back}, {31, 40, kFill}, {99, 0, kFill}}},
+        {"circle that misses",
+         [](Canvas& c) { c.circle(1e7f, 1e7f, 1.4e7f); },
+         {{0, 0, back}, {99, 79, back}}},
+    };
+    for (const Case& c : cases) {
+        canvas.clear();
+        canvas.setScaleMode(ScaleMode::Pixels);
+        canvas.setFillColor(rgbValue(255, 0, 0));
+        canvas.setFillStyle(kFillSolid);
+        c.draw(canvas);
+        for (const auto& [x, y, colour] : c.pixels)
+            EXPECT_EQ(canvas.pixel(x, y), colour) << c.name << " at " << x << "," << y;
+    }
+    // With a transparent inside, a circle around the canvas draws nothing.
+    canvas.clear();
+    canvas.setFillStyle(kFillTransparent);
+    canvas.circle(50, 40, 2e9f);
+    EXPECT_TRUE(changedPixels().empty());
 }
 
 TEST_F(CanvasTest, ShrinkingAndGrowingKeepsTheDrawing) {
