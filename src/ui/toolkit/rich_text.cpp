@@ -73,11 +73,12 @@ private:
 
     int add(char32_t c) {
         int starts = 0;
+        const QChar::Script script = QChar::script(c);
+        // A mark of no script of its own (an accent put on a letter) is laid out by itself.
         const bool mark = QChar::isMark(c);
-        if (mark && lastWasMark_) ++starts;
+        if (mark && (lastWasMark_ || script == QChar::Script_Inherited)) ++starts;
         lastWasMark_ = mark;
         if (QChar::category(c) == QChar::Other_Format) ++starts;
-        const QChar::Script script = QChar::script(c);
         if (script > QChar::Script_Common && script != script_) {
             if (script_ != QChar::Script_Unknown) ++starts;
             script_ = script;

@@ -26,10 +26,10 @@ std::string writeRtf(const QTextDocument& document);
 // Whether a file's bytes are RTF ("{\rtf").
 bool looksLikeRtf(std::string_view bytes);
 // Whether the viewer lays the document out and shows it within half a second, also over the
-// whole width of a large screen: few enough characters (a large size counts as the area it
-// covers), paragraphs, formats, and places where a line's layout starts anew (a change of format,
-// script or direction, a format character, a combining mark stacked on another), in all and in
-// each paragraph.
+// whole width of a large screen: few enough characters (a large one counts as often as it is
+// wider), paragraphs, formats, and places where a line's layout starts anew (a change of format,
+// script or direction, a format character, an accent mark or a mark stacked on another), in all
+// and in each paragraph.
 bool fitsLayoutBudget(const QTextDocument& document);
 // Whether Qt's documents take a character of the text as the end of a paragraph.
 bool endsParagraph(QChar c);

@@ -256,6 +256,7 @@ TEST(RichTextBox, TopicsThatTakeTooLongToLayOutAreRefusedAndKeepTheDocument) {
         {"10,000 lines", std::string(10000, '\n')},
         {"129 formats", sizes.substr(0, sizes.find("\\fs131")) + "}"},
         {"a stack of 1,100 combining marks", stackedMarks},
+        {"1,100 accents put on letters", repeated("a\xcc\x81", 1100)},
         {"1,100 changes of script", repeated("a\xe4\xb8\xad", 550)},
         {"1,100 changes of direction", repeated("\xd7\x90"
                                                 "1",
@@ -292,6 +293,7 @@ TEST(RichTextBox, LongTopicsWithinTheBudgetShow) {
         std::string(9999, 'x'),
         std::string(9999, '\n'),
         "a" + repeated("\xcc\x81", 999),
+        repeated("\xe0\xa4\x95\xe0\xa4\xbf", 1500), // the vowel signs of a script are no accents
         "{\\rtf1 \\fs3200 " + std::string(70, 'x') + "}",
     };
     test::TempDir dir;
