@@ -55,14 +55,14 @@ public:
 
 // Answers from a queue, and a record of every dialog, beep and sleep as transcript lines:
 //   msgbox "TITLE" BUTTONS ICON "PROMPT" -> ANSWER
-//   inputbox "TITLE" "PROMPT" "DEFAULT" -> "ANSWER"
+//   inputbox "TITLE" "PROMPT" "DEFAULT" -> "ANSWER"   ("" also after Cancel)
 //   filedialog open|saveas "TITLE" -> "PATH"
 //   beep
 //   sleep MS
 // A dialog takes the answer at the front of the queue when it fits it (one of a message box's
 // buttons; a text, OK or Cancel for an input box; a text or Cancel for a file dialog) and
 // otherwise leaves the queue alone and takes its default: a message box its first button, an
-// input box and a file dialog Cancel ("").
+// input box and a file dialog Cancel.
 class ScriptedDialogs : public Dialogs {
 public:
     using Answer = std::variant<MsgAnswer, std::string>;
