@@ -36,7 +36,9 @@ void Form1::hideHelpViewer() {
 }
 
 void Form1::saveForHelp() {
-    const std::string name = dialogs_.inputBox("Enter the file name", "Save for Help", "");
+    const std::optional<std::string> answer = dialogs_.askText("Enter the file name", "Save for Help", "");
+    if (!answer) return; // the user changed their mind: nothing to tell
+    const std::string& name = *answer;
     // Rich text, so that a topic saved into the help folder opens with its formatting.
     const std::string document = wb_.RichTextBox1->rtf() + "\r\n";
     if (name.empty() || !writeFileSafely(resolvePath(name), document)) {

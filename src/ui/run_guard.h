@@ -98,10 +98,10 @@ public:
         guard_.catchUp();
         return inner_.messageBox(prompt, buttons, icon, title);
     }
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override {
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override {
         guard_.catchUp();
-        return inner_.inputBox(prompt, title, defaultText);
+        return inner_.askText(prompt, title, defaultText);
     }
     std::string fileDialog(FileDialogKind kind, const std::string& title) override {
         guard_.catchUp();

@@ -133,9 +133,9 @@ MsgAnswer ScriptedDialogs::messageBox(const std::string& prompt, MsgButtons butt
     return answer;
 }
 
-std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
-                                      const std::string& defaultText) {
-    std::string answer;
+std::optional<std::string> ScriptedDialogs::askText(const std::string& prompt, const std::string& title,
+                                                    const std::string& defaultText) {
+    std::optional<std::string> answer;
     if (!answers_.empty()) {
         const Answer& queued = answers_.front();
         if (const auto* text = std::get_if<std::string>(&queued)) {
@@ -143,12 +143,12 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
             answers_.pop_front();
         } else if (std::get<MsgAnswer>(queued) == MsgAnswer::OK ||
                    std::get<MsgAnswer>(queued) == MsgAnswer::Cancel) {
-            answer = std::get<MsgAnswer>(queued) == MsgAnswer::OK ? defaultText : std::string();
+            if (std::get<MsgAnswer>(queued) == MsgAnswer::OK) answer = defaultText;
             answers_.pop_front();
         }
     }
     write("inputbox " + quoteText(titleOrDefault(title)) + " " + quoteText(prompt) + " " +
-          quoteText(defaultText) + " -> " + quoteText(answer));
+          quoteText(defaultText) + " -> " + quoteText(answer.value_or(std::string())));
     return answer;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,9 +25,14 @@ public:
     // Modal message box; an empty title shows "Plovix". Returns the button pressed.
     virtual MsgAnswer messageBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                                  const std::string& title) = 0;
-    // Modal input box; an empty title shows "Plovix". Cancel gives "".
-    virtual std::string inputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) = 0;
+    // Modal input box; an empty title shows "Plovix". The text given, or nothing on Cancel.
+    virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) = 0;
+    // The same, where Cancel gives "".
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) {
+        return askText(prompt, title, defaultText).value_or(std::string());
+    }
     // The open or save-as dialog; the full path of the chosen file, "" on Cancel.
     virtual std::string fileDialog(FileDialogKind kind, const std::string& title) = 0;
     virtual void beep() = 0;
@@ -40,8 +46,8 @@ class QtDialogs : public Dialogs {
 public:
     MsgAnswer messageBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override;
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override;
     std::string fileDialog(FileDialogKind kind, const std::string& title) override;
     void beep() override;
     void sleep(std::int32_t milliseconds) override;
@@ -49,14 +55,14 @@ public:
 
 // Answers from a queue, and a record of every dialog, beep and sleep as transcript lines:
 //   msgbox "TITLE" BUTTONS ICON "PROMPT" -> ANSWER
-//   inputbox "TITLE" "PROMPT" "DEFAULT" -> "ANSWER"
+//   inputbox "TITLE" "PROMPT" "DEFAULT" -> "ANSWER"   ("" also after Cancel)
 //   filedialog open|saveas "TITLE" -> "PATH"
 //   beep
 //   sleep MS
 // A dialog takes the answer at the front of the queue when it fits it (one of a message box's
 // buttons; a text, OK or Cancel for an input box; a text or Cancel for a file dialog) and
 // otherwise leaves the queue alone and takes its default: a message box its first button, an
-// input box and a file dialog Cancel ("").
+// input box and a file dialog Cancel.
 class ScriptedDialogs : public Dialogs {
 public:
     using Answer = std::variant<MsgAnswer, std::string>;
@@ -71,8 +77,8 @@ public:
 
     MsgAnswer messageBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override;
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override;
     std::string fileDialog(FileDialogKind kind, const std::string& title) override;
     void beep() override;
     void sleep(std::int32_t milliseconds) override;

@@ -62,13 +62,14 @@ MsgAnswer QtDialogs::messageBox(const std::string& prompt, MsgButtons buttons, M
                                                      : MsgAnswer::OK;
 }
 
-std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
-                                const std::string& defaultText) {
+std::optional<std::string> QtDialogs::askText(const std::string& prompt, const std::string& title,
+                                              const std::string& defaultText) {
     bool ok = false;
     const QString answer =
         QInputDialog::getText(dialogParent(), titleOrDefault(title), QString::fromStdString(prompt),
                               QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
-    return ok ? answer.toStdString() : std::string();
+    if (!ok) return std::nullopt;
+    return answer.toStdString();
 }
 
 std::string QtDialogs::fileDialog(FileDialogKind kind, const std::string& title) {

@@ -1,6 +1,7 @@
 // The rich-text viewer control, and our small RTF reader and writer behind it.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,21 +16,31 @@ namespace plovix {
 // passed over. A font of family \fmodern (or \fprq1), or named "Courier New" or "Courier", shows
 // in a fixed-pitch font. Every other control word and destination is skipped. Malformed input
 // (unbalanced braces, cut-off escapes, huge numbers) never fails or hangs, and the time taken grows
-// in step with the input.
-void readRtf(std::string_view rtf, QTextDocument& document);
+// in step with the input. Reading stops after `maxPieces` runs of text and paragraphs, and then
+// gives false.
+bool readRtf(std::string_view rtf, QTextDocument& document,
+             std::size_t maxPieces = std::numeric_limits<std::size_t>::max());
 // Writes a document as RTF that readRtf reads back (bold, italic, underline, size, colour, fixed
 // pitch, and every character): a font table of "Arial" (\f0) and "Courier New" (\f1).
 std::string writeRtf(const QTextDocument& document);
 // Whether a file's bytes are RTF ("{\rtf").
 bool looksLikeRtf(std::string_view bytes);
+// Whether the viewer lays the document out and shows it within half a second, also over the
+// whole width of a large screen: few enough characters (a large one counts as often as it is
+// wider), paragraphs, formats, and places where a line's layout starts anew (a change of format,
+// script or direction, a format character, an accent mark or a mark stacked on another), in all
+// and in each paragraph.
+bool fitsLayoutBudget(const QTextDocument& document);
+// Whether Qt's documents take a character of the text as the end of a paragraph.
+bool endsParagraph(QChar c);
 
 class RichTextBox : public Control {
 public:
     RichTextBox(Container& container, std::string name);
 
     // Loads a file by a user's path: RTF through readRtf, anything else as plain text (UTF-8, or
-    // Windows-1252 when it is no valid UTF-8). Throws Failure when the file cannot be read or is
-    // larger than 8 MiB, keeping the document.
+    // Windows-1252 when it is no valid UTF-8). Throws Failure when the file cannot be read, is
+    // larger than 8 MiB or does not fit the layout budget, keeping the document.
     void loadFile(const std::string& name);
     // The document's plain text, lines separated by "\r\n".
     std::string text() const override;

@@ -64,13 +64,15 @@ void setFixedPitch(QTextCharFormat& format) {
 
 class Reader {
 public:
-    Reader(std::string_view rtf, QTextDocument& document) : in_(rtf), cursor_(&document) {}
+    Reader(std::string_view rtf, QTextDocument& document, std::size_t maxPieces)
+        : in_(rtf), cursor_(&document), piecesLeft_(maxPieces) {}
 
-    void run() {
+    // False when reading stopped at the most pieces.
+    bool run() {
         // One edit block for the whole read: without it Qt lays the paragraph out again after
         // every run of text, which takes time growing with the square of the runs.
         cursor_.beginEditBlock();
-        while (pos_ < in_.size()) {
+        while (pos_ < in_.size() && !stopped_) {
             const char c = in_[pos_++];
             switch (c) {
             case '{':
@@ -91,6 +93,7 @@ public:
         }
         flush();
         cursor_.endEditBlock();
+        return !stopped_;
     }
 
 private:
@@ -302,6 +305,11 @@ private:
             return;
         }
         if (state_.skip) return;
+        // Counted as the paragraph that it makes.
+        if (endsParagraph(c)) {
+            paragraph();
+            return;
+        }
         if (!(runState_ && sameFormat(*runState_, state_))) {
             flush();
             runState_ = state_;
@@ -317,7 +325,16 @@ private:
     void paragraph() {
         if (state_.skip || state_.fontTable) return;
         flush();
-        cursor_.insertBlock();
+        if (takePiece()) cursor_.insertBlock();
+    }
+
+    // Counts one more run or paragraph; false, and reading stops, once there are too many.
+    bool takePiece() {
+        if (piecesLeft_ == 0)
+            stopped_ = true;
+        else
+            --piecesLeft_;
+        return !stopped_;
     }
 
     void flush() {
@@ -333,7 +350,7 @@ private:
         const auto index = static_cast<std::size_t>(runState_->color);
         if (index > 0 && index < colors_.size() && colors_[index].isValid()) f.setForeground(colors_[index]);
         if (fixedPitch(*runState_)) setFixedPitch(f);
-        cursor_.insertText(run_, f);
+        if (takePiece()) cursor_.insertText(run_, f);
         run_.clear();
     }
 
@@ -354,6 +371,8 @@ private:
     bool colorSet_ = false;
     QString run_;
     std::optional<State> runState_;
+    std::size_t piecesLeft_;
+    bool stopped_ = false;
 };
 
 // \'hh: a control character as the reader reads it back.
@@ -384,9 +403,9 @@ std::string escaped(const QString& text) {
 
 } // namespace
 
-void readRtf(std::string_view rtf, QTextDocument& document) {
+bool readRtf(std::string_view rtf, QTextDocument& document, std::size_t maxPieces) {
     document.clear();
-    Reader(rtf, document).run();
+    return Reader(rtf, document, maxPieces).run();
 }
 
 bool looksLikeRtf(std::string_view bytes) {

@@ -55,6 +55,22 @@ TEST(ScriptedDialogs, QueuedAnswersGoToTheFirstDialogTheyFit) {
     EXPECT_EQ(dialogs.record()[4], R"x(filedialog saveas "Plovix File(.LGO)" -> "/home/pupil/A.LGO")x");
 }
 
+TEST(ScriptedDialogs, AnInputBoxTellsCancelFromAnEmptyAnswer) {
+    ScriptedDialogs dialogs;
+    dialogs.queueAnswer(MsgAnswer::Cancel);
+    dialogs.queueAnswer(std::string(""));
+    dialogs.queueAnswer(MsgAnswer::OK);
+    EXPECT_EQ(dialogs.askText("Enter the file name", "Save for Help", "dflt"), std::nullopt);
+    EXPECT_EQ(dialogs.askText("Enter the file name", "Save for Help", "dflt"),
+              std::optional<std::string>(""));
+    EXPECT_EQ(dialogs.askText("Enter the file name", "Save for Help", "dflt"),
+              std::optional<std::string>("dflt"));
+    EXPECT_EQ(dialogs.askText("Enter the file name", "Save for Help", "dflt"),
+              std::nullopt); // no answer left
+    dialogs.queueAnswer(MsgAnswer::Cancel);
+    EXPECT_EQ(dialogs.inputBox("Enter the File Name", "Load Plovix File", "x"), "");
+}
+
 TEST(ScriptedDialogs, CommonDialogKeepsItsTitle) {
     ScriptedDialogs dialogs;
     CommonDialog common(dialogs);

@@ -5,6 +5,9 @@
 #include <QFontInfo>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "expr/failure.h"
@@ -217,6 +220,103 @@ TEST(RichTextBox, LoadsPlainTextAndRtfFilesByAUsersPath) {
     dir.write("KWHELP/HUGE", std::string((8u << 20) + 1, 'x'));
     EXPECT_THROW(viewer.loadFile(dir / "KWHELP/HUGE"), Failure);
     EXPECT_EQ(viewer.text(), "caf\xc3\xa9");
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Topics whose layout alone held the window for seconds or minutes, and smaller ones of the same
+// kinds just beyond the budget.
+TEST(RichTextBox, TopicsThatTakeTooLongToLayOutAreRefusedAndKeepTheDocument) {
+    std::string sizes = "{\\rtf1 ";
+    for (int halfPoints = 2; halfPoints < 3202; ++halfPoints)
+        sizes += "\\fs" + std::to_string(halfPoints) + " a";
+    const std::string stackedMarks = "a" + repeated("\xcc\x81", 1100);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"26,000 bold and plain runs in one paragraph", "{\\rtf1 " + repeated("\\b a\\b0 a", 13000) + "}"},
+        {"3,200 font sizes", sizes + "}"},
+        {"one line of 250,000 characters", std::string(250000, 'x')},
+        {"600 KB of runs in many paragraphs",
+         "{\\rtf1 " + repeated(repeated("{\\b a}a", 1000) + "\\par ", 85) + "}"},
+        {"14 paragraphs of 1,000 characters at 1600 points",
+         "{\\rtf1 \\fs3200 " + repeated(std::string(1000, 'x') + "\\par ", 14) + "}"},
+        {"a paragraph of 1,002 runs", "{\\rtf1 " + repeated("{\\b a}a", 501) + "}"},
+        {"20,008 runs in short paragraphs",
+         "{\\rtf1 " + repeated(repeated("{\\b a}a", 41) + "\\par ", 244) + "}"},
+        {"a paragraph of 10,001 characters", std::string(10001, 'x')},
+        {"200,001 characters", repeated(std::string(9999, 'x') + "\n", 21)},
+        {"10,000 lines", std::string(10000, '\n')},
+        {"129 formats", sizes.substr(0, sizes.find("\\fs131")) + "}"},
+        {"a stack of 1,100 combining marks", stackedMarks},
+        {"1,100 accents put on letters", repeated("a\xcc\x81", 1100)},
+        {"1,100 changes of script", repeated("a\xe4\xb8\xad", 550)},
+        {"1,100 changes of direction", repeated("\xd7\x90"
+                                                "1",
+                                                550)},
+        {"1,100 format characters", repeated("a\xe2\x80\x8e", 1100)},
+    };
+    test::TempDir dir;
+    dir.write("KWHELP/FD", "{\\rtf1 {\\b FD} moves}");
+    Window window;
+    RichTextBox viewer(window, "RichTextBox1");
+    viewer.loadFile(dir / "KWHELP/FD");
+    for (const Case& c : cases) {
+        dir.write("KWHELP/HOSTILE", c.bytes);
+        EXPECT_THROW(viewer.loadFile(dir / "KWHELP/HOSTILE"), Failure) << c.what;
+        EXPECT_EQ(viewer.text(), "FD moves") << c.what;
+    }
+    EXPECT_EQ(viewer.document().begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+// The same kinds of text within the budget show, and so does a long real topic with a picture.
+TEST(RichTextBox, LongTopicsWithinTheBudgetShow) {
+    std::string topics;
+    for (const auto& entry : std::filesystem::directory_iterator(PLOVIX_KWHELP)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        topics +=
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) + "\\par\n";
+    }
+    const std::string picture =
+        "{\\pict\\pngblip\\picw320\\pich240 " + repeated("89504e470d0a1a0a", 20000) + "}";
+    const std::string cases[] = {
+        "{\\rtf1 " + repeated(topics, 2) + picture + "\\par " + topics + "}",
+        "{\\rtf1 " + repeated("{\\b a}a", 500) + "}",
+        "{\\rtf1 " + repeated(repeated("{\\b a}a", 41) + "\\par ", 243) + "}",
+        std::string(9999, 'x'),
+        std::string(9999, '\n'),
+        "a" + repeated("\xcc\x81", 999),
+        repeated("\xe0\xa4\x95\xe0\xa4\xbf", 1500), // the vowel signs of a script are no accents
+        "{\\rtf1 \\fs3200 " + std::string(70, 'x') + "}",
+    };
+    test::TempDir dir;
+    Window window;
+    RichTextBox viewer(window, "RichTextBox1");
+    for (const std::string& bytes : cases) {
+        dir.write("KWHELP/LONG", bytes);
+        viewer.setText("");
+        EXPECT_NO_THROW(viewer.loadFile(dir / "KWHELP/LONG")) << bytes.substr(0, 60);
+        EXPECT_FALSE(viewer.text().empty()) << bytes.substr(0, 60);
+    }
+    dir.write("KWHELP/LONG", cases[0]);
+    viewer.loadFile(dir / "KWHELP/LONG");
+    EXPECT_NE(viewer.text().find("Inputs:"), std::string::npos);
+    EXPECT_EQ(viewer.text().find("89504e47"), std::string::npos);
+    EXPECT_NE(viewer.rtf().find("\\b"), std::string::npos);
+}
+
+TEST(RtfReader, StopsAfterTheMostPieces) {
+    QTextDocument document;
+    EXPECT_TRUE(readRtf("{\\rtf1 a{\\b b}\\par c}", document, 4));
+    EXPECT_FALSE(readRtf("{\\rtf1 a{\\b b}\\par c}", document, 3));
+    EXPECT_EQ(textOf(document), QString("ab\n"));
 }
 
 } // namespace

@@ -106,22 +106,28 @@ TEST_F(HelpViewerTest, F11ReplacesATopicWhateverTheCaseOfItsName) {
     EXPECT_NE(contentOf(dir.path() / "KWHELP/FD").find("Type HELP and a word."), std::string::npos);
 }
 
+TEST_F(HelpViewerTest, F11WithCancelDoesNothing) {
+    for (const bool queued : {true, false}) { // Cancel pressed, or the box closed without an answer
+        dialogs.clearRecord();
+        if (queued) dialogs.queueAnswer(MsgAnswer::Cancel);
+        input::key(*wb.RichTextBox1, kF11);
+        EXPECT_EQ(dialogs.record(), std::vector<std::string>{
+                                        "inputbox \"Save for Help\" \"Enter the file name\" \"\" -> \"\""});
+    }
+    EXPECT_EQ(wb.File1->rows(), (std::vector<std::string>{"FD", "HELP"}));
+    EXPECT_EQ(shownText(), "Type HELP and a word.");
+}
+
 TEST_F(HelpViewerTest, F11WithoutAWritableNameWritesNothingAndSaysSo) {
     std::filesystem::create_directory(dir.path() / "KWHELP/FOLDER");
     const std::string before = contentOf(dir.path() / "KWHELP/FD");
-    struct Case {
-        ScriptedDialogs::Answer answer;
-        std::string name;
-    };
-    for (const Case& c : {Case{MsgAnswer::Cancel, ""}, Case{std::string(""), ""},
-                          Case{std::string("NOFOLDER\\X"), "NOFOLDER\\X"},
-                          Case{std::string("KWHELP\\FOLDER"), "KWHELP\\FOLDER"}}) {
+    for (const std::string name : {"", "NOFOLDER\\X", "KWHELP\\FOLDER"}) {
         dialogs.clearRecord();
-        dialogs.queueAnswer(c.answer);
+        dialogs.queueAnswer(name);
         input::key(*wb.RichTextBox1, kF11);
-        ASSERT_EQ(dialogs.record().size(), 2U) << c.name;
+        ASSERT_EQ(dialogs.record().size(), 2U) << name;
         EXPECT_EQ(dialogs.record()[1],
-                  "msgbox \"Plovix\" OK critical " + quoteText("Unable to Save File " + c.name) + " -> OK");
+                  "msgbox \"Plovix\" OK critical " + quoteText("Unable to Save File " + name) + " -> OK");
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "NOFOLDER"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "KWHELP/FOLDER"));
