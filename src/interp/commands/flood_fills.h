@@ -21,7 +21,8 @@ void FloodFillRGB(Canvas& canvas, std::int16_t X, std::int16_t Y, std::int32_t R
 
 // Recolours the points of a 50-twip grid that have the table colour of `BGColor` to the table
 // colour of NewBGColor, then makes NewBGColor the `BGColor`. A failure (a `BGColor` that names no
-// colour) ends it and passes to the caller.
+// colour) ends it and passes to the caller. No command calls it; it is kept as a routine of
+// its own, ready for a caller.
 void FillBack(Workbench& wb, std::int32_t NewBGColor);
 
 } // namespace plovix

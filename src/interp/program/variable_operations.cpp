@@ -52,15 +52,6 @@ std::string enclosingProcedure(const Interpreter& ip, int line) {
     }
 }
 
-// A MAKE value: ReplaceXcorAndYcor, VarValReplacer, GlobalVariableReplacer (each result trimmed),
-// then ArithmeticEvaluator.
-double makeValue(Interpreter& ip, std::string text) {
-    ReplaceXcorAndYcor(ip, text);
-    VarValReplacer(ip, text);
-    GlobalVariableReplacer(ip, text);
-    return ArithmeticEvaluator(text);
-}
-
 } // namespace
 
 void CreateGlobalVariable(Interpreter& ip) {
@@ -86,10 +77,10 @@ void VariableUpdate(Interpreter& ip, int CmdLine) {
     const std::string_view line = trimmedView(ip.FileDataArray[CmdLine]);
     std::string name(nthWord(line, 2));
     if (name.starts_with('"')) name[0] = ':';
-    const std::string valueText(nthWord(line, 3));
+    std::string valueText(nthWord(line, 3));
     // The input's entry is spliced into expressions as text, so its value is kept in digits: in
     // exponent form (5.1E-05) the evaluator would cut it at the exponent's sign.
-    const std::string value = valueText.empty() ? "0" : digitsForm(makeValue(ip, valueText));
+    const std::string value = valueText.empty() ? "0" : digitsForm(inputChain(ip, valueText));
 
     const std::string key = enclosingProcedure(ip, CmdLine) + "." + name + "=";
     const int used = usedSlots(ip.VariableArray);
