@@ -161,7 +161,7 @@ double Canvas::toPixelPosition(float value) const {
 
 double Canvas::toPixelLength(float value) const {
     if (!std::isfinite(value)) throw Failure("invalid length");
-    return scale_ == ScaleMode::Twips ? value / kTwipsPerPixel : value;
+    return scale_ == ScaleMode::Twips ? static_cast<double>(value) / kTwipsPerPixel : value;
 }
 
 float Canvas::toScale(int pixels) const {
@@ -181,12 +181,15 @@ void Canvas::print(const std::string& text) {
         painter.drawText(corner + QPoint(0, metrics.ascent()), line);
     };
     write(image_, at, toQColor(fore_));
-    // The same text on a mask of its area tells which pixels it drew.
-    QImage mask(area.size(), QImage::Format_Alpha8);
-    mask.fill(0);
-    write(mask, QPoint(0, 0), Qt::black);
-    markDrawn(mask, at);
-    changed(area);
+    // The same text on a mask of its part on the image tells which pixels it drew; the rest of a
+    // long or large text cannot show, and a mask of all of it could take gigabytes.
+    if (const QRect shown = area & drawn_.rect(); !shown.isEmpty()) {
+        QImage mask(shown.size(), QImage::Format_Alpha8);
+        mask.fill(0);
+        write(mask, at - shown.topLeft(), Qt::black);
+        markDrawn(mask, shown.topLeft());
+        changed(shown);
+    }
     currentX_ = 0;
     currentY_ += toScale(metrics.height());
 }

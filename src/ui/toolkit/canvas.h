@@ -17,7 +17,7 @@ namespace plovix {
 
 enum class ScaleMode { Twips, Pixels };
 
-// An ellipse in pixels with its axes along the image's edges (canvas_raster.cpp).
+// An ellipse in pixels with its axes along the image's edges (ellipse_rows.h).
 struct PixelEllipse;
 
 // Drawing modes 1..16, the two-operand raster operations (pen P, canvas D).
@@ -138,9 +138,9 @@ public:
     std::function<void()> onRefresh;
 
 private:
-    // Circles up to this radius in pixels go through the painter; larger ones are worked out in
-    // double precision where they meet the canvas.
-    static constexpr double kMaxPixelLength = 4.0e6;
+    // Circles up to this radius in pixels go through the painter, which keeps them within a pixel
+    // of their true shape; larger ones are worked out row by row where they meet the canvas.
+    static constexpr double kMaxPainterRadius = 8192;
     int toPixel(float value) const;
     // The nearest pixel without a range limit, for figures that are cut to the canvas.
     double toPixelPosition(float value) const;

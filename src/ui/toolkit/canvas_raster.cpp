@@ -11,6 +11,7 @@
 
 #include "expr/failure.h"
 #include "ui/toolkit/canvas.h"
+#include "ui/toolkit/ellipse_rows.h"
 
 namespace plovix {
 
@@ -65,17 +66,40 @@ QImage clearedMask(std::vector<uchar>& buffer, QSize size) {
     return QImage(buffer.data(), size.width(), size.height(), stride, QImage::Format_Alpha8);
 }
 
-// Clips the segment to `box` (Liang-Barsky); false when nothing of it lies inside.
+// The farthest that the nearer end of a slanting line may lie beyond the canvas, in pixels: 2^50,
+// where a double still places a pixel to a quarter.
+constexpr double kFarthestEnd = 1125899906842624.0;
+
+// Clips the segment to `box` (Liang-Barsky); false when nothing of it lies inside. The cut ends are
+// worked out from the end nearer the box, so that their error grows with that end's distance, not
+// the farther one's. A segment along an axis is cut exactly at any distance; a slanting one whose
+// nearer end lies more than kFarthestEnd beyond the box is not drawn, as it could show in the
+// wrong place.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& box) {
+    const auto meets = [](double a, double b, double low, double high) {
+        return std::max(a, b) >= low && std::min(a, b) <= high;
+    };
+    if (!meets(x1, x2, box.left(), box.right()) || !meets(y1, y2, box.top(), box.bottom())) return false;
+    const auto keepInside = [&box](double& x, double& y) {
+        x = std::clamp(x, box.left(), box.right());
+        y = std::clamp(y, box.top(), box.bottom());
+    };
+    if (x1 == x2 || y1 == y2) {
+        keepInside(x1, y1);
+        keepInside(x2, y2);
+        return true;
+    }
+    const auto distance = [&box](double x, double y) {
+        return std::max({box.left() - x, x - box.right(), box.top() - y, y - box.bottom(), 0.0});
+    };
+    const bool fromFirst = distance(x1, y1) <= distance(x2, y2);
+    const double ox = fromFirst ? x1 : x2, oy = fromFirst ? y1 : y2;
+    if (distance(ox, oy) > kFarthestEnd) return false;
+    const double dx = (fromFirst ? x2 : x1) - ox, dy = (fromFirst ? y2 : y1) - oy;
     double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - box.left(), box.right() - x1, y1 - box.top(), box.bottom() - y1};
+    const double q[4] = {ox - box.left(), box.right() - ox, oy - box.top(), box.bottom() - oy};
     for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
         const double t = q[i] / p[i];
         if (p[i] < 0)
             t0 = std::max(t0, t);
@@ -83,32 +107,16 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& b
             t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
-    const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx, y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx, y2 = oy + t1 * dy;
+    double ax = ox + t0 * dx, ay = oy + t0 * dy;
+    double bx = ox + t1 * dx, by = oy + t1 * dy;
+    keepInside(ax, ay);
+    keepInside(bx, by);
+    x1 = fromFirst ? ax : bx, y1 = fromFirst ? ay : by;
+    x2 = fromFirst ? bx : ax, y2 = fromFirst ? by : ay;
     return true;
 }
 
 } // namespace
-
-struct PixelEllipse {
-    double cx, cy, rx, ry;
-
-    // The first and last x inside the ellipse at height y (first > last where it misses it).
-    // The figure may reach far beyond the canvas, so the differences that matter are taken
-    // between numbers near the canvas: the row's distances to the top and the bottom, and each
-    // end from whichever lies nearer, the centre or that side's extreme point.
-    std::pair<double, double> rowSpan(double y) const {
-        const double across = (y - (cy - ry)) * ((cy + ry) - y);
-        if (!(across >= 0) || ry == 0) return {1, 0};
-        const double s = std::sqrt(across) / ry; // sqrt(1 - v^2)
-        const double v = (y - cy) / ry;
-        const double half = rx * s, inset = rx * v * v / (1 + s); // inset = rx - half
-        const double left = std::fabs(cx - rx) < std::fabs(cx) ? (cx - rx) + inset : cx - half;
-        const double right = std::fabs(cx + rx) < std::fabs(cx) ? (cx + rx) - inset : cx + half;
-        return {left, right};
-    }
-};
 
 QRgb applyDrawMode(int mode, QRgb pen, QRgb dest) {
     // Mode - 1 is the truth table of the operation: bit (2 x pen bit + canvas bit) is the result.
@@ -277,7 +285,7 @@ void Canvas::circle(float x, float y, float radius, std::optional<float> aspect)
         drawDot(QPoint(static_cast<int>(cx), static_cast<int>(cy)), color);
         return;
     }
-    if (r > kMaxPixelLength) {
+    if (r > kMaxPainterRadius) {
         drawLargeEllipse({cx, cy, rx, ry}, color);
         return;
     }
@@ -291,53 +299,37 @@ void Canvas::circle(float x, float y, float radius, std::optional<float> aspect)
 }
 
 void Canvas::drawLargeEllipse(const PixelEllipse& e, QRgb color) {
-    // Only the rows of the image and a margin are worked out: what lies beyond cannot show.
-    const int margin = drawWidth_ / 2 + 4;
-    const QRect frame = image_.rect().adjusted(-margin, -margin, margin, margin);
-    const QRect area(
-        QPoint(frame.left(), static_cast<int>(std::max<double>(frame.top(), std::floor(e.cy - e.ry)))),
-        QPoint(frame.right(), static_cast<int>(std::min<double>(frame.bottom(), std::ceil(e.cy + e.ry)))));
-    if (area.isEmpty()) return;
-    // The whole pixels of the frame that lie inside at height y; first > last for none.
-    const auto pixelsAt = [&](double y) {
-        const auto [left, right] = e.rowSpan(y);
-        const double first = std::max<double>(frame.left(), std::ceil(left));
-        const double last = std::min<double>(frame.right(), std::floor(right));
-        return first <= last ? std::pair{static_cast<int>(first), static_cast<int>(last)} : std::pair{1, 0};
+    // Only the rows and columns of the image are worked out: what lies beyond cannot show.
+    const auto [top, bottom] = ellipseRows(e, drawWidth_);
+    const double reach = drawWidth_ / 2.0 + 1;
+    const QRect image = image_.rect();
+    const auto within = [](double v, int low, int high) {
+        return static_cast<int>(std::clamp<double>(v, low - 1, high + 1));
+    };
+    const QRect area(QPoint(within(std::floor(e.cx - e.rx - reach), image.left(), image.right()),
+                            within(top, image.top(), image.bottom())),
+                     QPoint(within(std::ceil(e.cx + e.rx + reach), image.left(), image.right()),
+                            within(bottom, image.top(), image.bottom())));
+    const QRect rows = area & image;
+    if (rows.isEmpty()) return;
+    std::vector<EllipseRow> pixels;
+    pixels.reserve(static_cast<std::size_t>(rows.height()));
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
+        pixels.push_back(ellipseRow(e, y, drawWidth_, rows.left(), rows.right()));
+    const auto fill = [&rows](QPainter& painter, const PixelRun& run, int y, const QBrush& brush) {
+        if (run.first <= run.last) painter.fillRect(QRect(run.first, y, run.last - run.first + 1, 1), brush);
     };
     drawShape(
-        area,
+        rows,
         [&](QPainter& painter) {
-            const auto run = [&painter](int from, int to, int y) {
-                if (from == to)
-                    painter.drawPoint(from, y);
-                else if (from < to)
-                    painter.drawLine(QPoint(from, y), QPoint(to, y));
-            };
-            // A pixel takes the outline where the outline crosses its middle row or column: at
-            // the ends of its row, and where only one of its top and bottom edges lies inside.
-            for (int y = area.top(); y <= area.bottom(); ++y) {
-                if (const auto [left, right] = e.rowSpan(y); left <= right)
-                    for (const double end : {left, right})
-                        if (end >= frame.left() && end <= frame.right()) {
-                            const int x = static_cast<int>(std::floor(end + 0.5));
-                            run(x, x, y);
-                        }
-                const auto [a1, a2] = pixelsAt(y - 0.5);
-                const auto [b1, b2] = pixelsAt(y + 0.5);
-                if (a1 > a2 || b1 > b2) {
-                    run(a1, a2, y);
-                    run(b1, b2, y);
-                } else {
-                    run(std::min(a1, b1), std::max(a1, b1) - 1, y);
-                    run(std::min(a2, b2) + 1, std::max(a2, b2), y);
-                }
-            }
+            const QBrush edge(painter.pen().color());
+            for (int y = rows.top(); y <= rows.bottom(); ++y)
+                for (const PixelRun& run : pixels[static_cast<std::size_t>(y - rows.top())].outline)
+                    fill(painter, run, y, edge);
         },
         [&](QPainter& painter) {
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                if (const auto [first, last] = pixelsAt(y); first <= last)
-                    painter.fillRect(QRect(first, y, last - first + 1, 1), painter.brush());
+            for (int y = rows.top(); y <= rows.bottom(); ++y)
+                fill(painter, pixels[static_cast<std::size_t>(y - rows.top())].inside, y, painter.brush());
         },
         color);
 }

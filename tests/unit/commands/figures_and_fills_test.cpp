@@ -44,6 +44,24 @@ TEST_F(FiguresTest, WholeNumberInputsDrawAsTheirRoundedValues) {
     EXPECT_EQ(drawn("STAMPOVAL 0 5"), blank);
 }
 
+// Inputs far beyond the canvas draw what lies on it, or nothing, and no step leaves the range of
+// its numbers (the sanitizer build stops at the first that does).
+TEST_F(FiguresTest, FarInputsDrawTheirPartOrNothing) {
+    wb.canvas->setForeColor(rgbValue(255, 255, 255));
+    const QImage blank = drawn("");
+    // An ellipse 1e33 pixels long and one twip thin, whose ends lie far beyond the canvas, drawn
+    // with the pen's width at start-up.
+    drawn("LW 4");
+    drawn("RESOLUTION 0.001");
+    EXPECT_EQ(drawn("ELLIPSE 1200000 0-1000 34028234*1000000*1000000*1000000*1000000*1000000*10 0-1000 -367"),
+              blank);
+    drawn("RESOLUTION 50");
+    // A line along the middle row whose ends lie 3E19 pixels away on either side.
+    drawn("LINE 0-1000000000000000000000 0 1000000000000000000000 0");
+    for (const float x : {0.0f, 7680.0f, 15345.0f})
+        EXPECT_EQ(rgbAt(x, 5760), 0xFFFFFF) << x;
+}
+
 TEST_F(FiguresTest, FillBackRecoloursTheOldBackgroundOnItsGrid) {
     wb.canvas->setBackColor(colorFromNumber(1));
     wb.canvas->setDrawWidth(1);

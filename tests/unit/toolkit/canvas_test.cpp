@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -412,6 +415,19 @@ TEST_F(CanvasTest, HugeFiguresDrawTheirPartOnTheCanvas) {
         {"circle that misses",
          [](Canvas& c) { c.circle(1e7f, 1e7f, 1.4e7f); },
          {{0, 0, back}, {99, 79, back}}},
+        {"line along a row with both ends 3e18 away",
+         [](Canvas& c) { c.line(-3.3e18f, 40, 3.3e18f, 40); },
+         {{0, 40, pen}, {50, 40, pen}, {99, 40, pen}, {50, 41, back}}},
+        {"slanting line from 1e20 away",
+         [](Canvas& c) { c.line(-1e20f, -1e20f, 50, 40); },
+         {{10, 0, pen}, {50, 40, pen}, {11, 0, back}}},
+        {"slanting line with both ends 1e15 away",
+         [](Canvas& c) { c.line(-1e15f, -1e15f, 1e15f, 1e15f); },
+         {{0, 0, pen}, {40, 40, pen}, {79, 79, pen}, {41, 40, back}}},
+        // Beyond 2^50 pixels a double no longer places a slanting line on the canvas.
+        {"slanting line with both ends 1e20 away",
+         [](Canvas& c) { c.line(-1e20f, -1e20f, 1e20f, 1e20f); },
+         {{0, 0, back}, {40, 40, back}, {79, 79, back}}},
     };
     for (const Case& c : cases) {
         canvas.clear();
@@ -427,6 +443,84 @@ TEST_F(CanvasTest, HugeFiguresDrawTheirPartOnTheCanvas) {
     canvas.setFillStyle(kFillTransparent);
     canvas.circle(50, 40, 2e9f);
     EXPECT_TRUE(changedPixels().empty());
+}
+
+// Ellipses far larger than the canvas keep their true shape: a wide pen reaches as far beyond the
+// curve as within it, an oval thinner than a pixel still shows the pen, an edge lies where double
+// precision puts it, and a long oval's tip is not flattened into a wedge.
+TEST_F(CanvasTest, LargeEllipsesKeepTheirTrueShapeWithAnyPen) {
+    constexpr std::int64_t kFill = 0xFF0000;
+    const std::int64_t pen = rgbOf(kPen), back = rgbOf(kBack);
+    struct Case {
+        const char* name;
+        int width;
+        std::function<void(Canvas&)> draw;
+        std::vector<std::tuple<int, int, std::int64_t>> pixels; // x, y, colour
+    };
+    const Case cases[] = {
+        {"top of a circle 4e6 wide, pen 20",
+         20,
+         [](Canvas& c) { c.circle(50, 40 + 4.1e6f, 4.1e6f); },
+         {{50, 29, back}, {50, 30, pen}, {50, 40, pen}, {50, 49, pen}, {50, 50, kFill}}},
+        {"oval 1e7 wide and 0.0034 high, pen 4",
+         4,
+         [](Canvas& c) { c.circle(50, 40, 5e6f, 3.4e-10f); },
+         {{50, 37, back}, {50, 38, pen}, {50, 41, pen}, {50, 42, back}, {0, 39, pen}, {99, 40, pen}}},
+        {"radius 5E9 twips from 5E9 twips left of x = 1024 twips",
+         1,
+         [](Canvas& c) {
+             c.setScaleMode(ScaleMode::Twips);
+             c.circle(1024 - 5e9f, 600, 5e9f);
+         },
+         {{67, 40, kFill}, {68, 40, pen}, {69, 40, back}}},
+        {"tip of an oval 2000 by 200000",
+         1,
+         [](Canvas& c) { c.circle(50, 70 - 1e5f, 1e5f, 100.0f); },
+         {{50, 70, pen}, {50, 71, back}, {10, 10, back}, {50, 10, kFill}, {90, 10, back}}},
+    };
+    for (const Case& c : cases) {
+        canvas.clear();
+        canvas.setScaleMode(ScaleMode::Pixels);
+        canvas.setFillColor(rgbValue(255, 0, 0));
+        canvas.setFillStyle(kFillSolid);
+        canvas.setDrawWidth(c.width);
+        c.draw(canvas);
+        for (const auto& [x, y, colour] : c.pixels)
+            EXPECT_EQ(canvas.pixel(x, y), colour) << c.name << " at " << x << "," << y;
+    }
+}
+
+// Figures at extreme positions and sizes draw, or fail with Failure and nothing else; the
+// sanitizer build checks that no step leaves the range of its numbers on the way.
+TEST_F(CanvasTest, ExtremeFiguresDrawOrFailCleanly) {
+    constexpr float kBig = std::numeric_limits<float>::max();
+    const float values[] = {0, -1e-45f, 37.5f, -4e6f, 1e15f, -3e18f, 1e30f, -kBig, kBig};
+    const auto tryTo = [](const std::function<void()>& draw) {
+        try {
+            draw();
+        } catch (const Failure&) {
+        }
+    };
+    canvas.setFillStyle(kFillSolid);
+    for (const int width : {1, 9, 32767}) {
+        canvas.setDrawWidth(width);
+        for (const float x1 : values)
+            for (const float y1 : values)
+                for (const float x2 : values)
+                    for (const float y2 : values) {
+                        tryTo([&] { canvas.line(x1, y1, x2, y2); });
+                        tryTo([&] { canvas.box(x1, y1, x2, y2); });
+                    }
+    }
+    for (const int width : {1, 32767}) {
+        canvas.setDrawWidth(width);
+        for (const float x : {0.0f, 1e15f, -3e18f, kBig})
+            for (const float y : {0.0f, -4e6f, 1e30f, -kBig})
+                for (const float r : values)
+                    for (const std::optional<float> aspect : {std::optional<float>(), std::optional(1e-30f),
+                                                              std::optional(3.0f), std::optional(kBig)})
+                        tryTo([&] { canvas.circle(x, y, r, aspect); });
+    }
 }
 
 TEST_F(CanvasTest, ShrinkingAndGrowingKeepsTheDrawing) {
@@ -464,6 +558,22 @@ TEST_F(CanvasTest, PrintWritesOneLineInTheForeColourAndMovesDown) {
     EXPECT_GE(extentOf(pixels).top(), 5);
     EXPECT_EQ(canvas.currentX(), 0.0f);
     EXPECT_GT(canvas.currentY(), tw(5 + 10));
+}
+
+// A text far larger than the canvas marks what it drew there, so that a new picture keeps it: a
+// mask of the whole text (some 270 GB here) could not even be made.
+TEST_F(CanvasTest, HugeTextStaysUnderANewPicture) {
+    canvas.setFontSize(2160);
+    canvas.setCurrentY(tw(-600)); // the top of the first letter shows
+    canvas.print(std::string(30000, 'W'));
+    const QImage before = canvas.image().copy(0, 0, 100, 80);
+    ASSERT_FALSE(changedPixels().empty());
+    canvas.setPicture(plainPicture(QColor(0, 200, 0)));
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const std::int64_t was = before.pixel(x, y) & 0xFFFFFF;
+            ASSERT_EQ(canvas.pixel(x, y), was == rgbOf(kBack) ? 0x00C800 : was) << x << "," << y;
+        }
 }
 
 } // namespace
