@@ -32,6 +32,19 @@ bool writeProtected(const fs::file_status& status) {
     return fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
+// The path that a save by this name writes: the name itself, or the end of its chain of symbolic
+// links, each relative target taken from its link's folder. False for a chain that goes round.
+bool followLinks(fs::path& path) {
+    for (int link = 0; link < 40; ++link) { // as many as the system itself follows
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) return true;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) return false;
+        path = path.parent_path() / target;
+    }
+    return false;
+}
+
 bool writeBytes(const fs::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -45,15 +58,12 @@ bool writeBytes(const fs::path& path, std::string_view bytes) {
 bool writeFileSafely(const fs::path& target, std::string_view bytes) noexcept {
     try {
         fs::path destination = target;
+        // Saving replaces the file a link points to, not the link, and makes it when it is missing.
+        if (!followLinks(destination) || destination.filename().empty()) return false;
         std::error_code error;
-        // Saving replaces the file a link points to, not the link.
-        if (fs::is_symlink(destination, error)) {
-            const fs::path linked = fs::weakly_canonical(destination, error);
-            if (error) return false;
-            destination = linked;
-        }
-        if (destination.filename().empty()) return false;
         const fs::file_status old = fs::status(destination, error);
+        // A folder, a pipe or a device is no file to replace.
+        if (fs::exists(old) && !fs::is_regular_file(old)) return false;
         if (writeProtected(old)) return false;
         fs::path temporary;
         if (!temporaryBeside(destination, temporary)) return false;

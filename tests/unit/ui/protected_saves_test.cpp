@@ -1,12 +1,14 @@
 // Every save of the window onto a write-protected file, run as a user runs it: F10, SHOW SAVEAS,
 // COMMANDLIST, SAVEPICTURE and F11 leave the file byte for byte and tell the user what they tell of
-// any save that fails. The same save onto the file made writable replaces it.
+// any save that fails. The same save onto the file made writable replaces it. A pipe in the file's
+// place fails the same way, and a link to a file not made yet is written through.
 #include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 
 #include "../toolkit/temp_dir.h"
 #include "ui/form1.h"
@@ -87,15 +89,23 @@ const SaveCase kSaves[] = {
     {"COMMANDLIST", "Commands.KWG", [](Session& s) { s.typeLine("COMMANDLIST"); }, {}, ""},
     {"SAVEPICTURE", "ART.Bmp", [](Session& s) { s.typeLine("SAVEPICTURE ART"); }, {}, ""},
     {"F11 in the help viewer",
-     "KWHELP/FD",
+     "KWHELP/CIRCLE",
      [](Session& s) {
+         s.dir.write("KWHELP/FD", "FD 10\r\n");
          s.typeLine("HELP FD");
-         s.dialogs.queueAnswer(std::string("KWHELP\\FD"));
+         s.dialogs.queueAnswer(std::string("KWHELP\\CIRCLE"));
          input::key(*s.wb.RichTextBox1, kF11);
      },
-     {"inputbox \"Save for Help\" \"Enter the file name\" \"\" -> \"KWHELP\\\\FD\""},
-     "msgbox \"Plovix\" OK critical \"Unable to Save File KWHELP\\\\FD\" -> OK"},
+     {"inputbox \"Save for Help\" \"Enter the file name\" \"\" -> \"KWHELP\\\\CIRCLE\""},
+     "msgbox \"Plovix\" OK critical \"Unable to Save File KWHELP\\\\CIRCLE\" -> OK"},
 };
+
+// The dialogs of a save that cannot write its file.
+std::vector<std::string> toldOfRefusal(const SaveCase& c) {
+    std::vector<std::string> told = c.asked;
+    if (!c.refusal.empty()) told.push_back(c.refusal);
+    return told;
+}
 
 TEST(ProtectedSaves, AWriteProtectedFileIsKeptByteForByte) {
     for (const SaveCase& c : kSaves) {
@@ -106,9 +116,7 @@ TEST(ProtectedSaves, AWriteProtectedFileIsKeptByteForByte) {
         c.save(session);
         EXPECT_TRUE(contentOf(file) == kOld) << c.what << " replaced the file";
         EXPECT_EQ(fs::status(file).permissions(), readOnly) << c.what;
-        std::vector<std::string> told = c.asked;
-        if (!c.refusal.empty()) told.push_back(c.refusal);
-        EXPECT_EQ(session.dialogs.record(), told) << c.what;
+        EXPECT_EQ(session.dialogs.record(), toldOfRefusal(c)) << c.what;
     }
 }
 
@@ -118,6 +126,35 @@ TEST(ProtectedSaves, TheSameSaveReplacesAWritableFile) {
         const fs::path file = session.dir.write(c.file, std::string(kOld));
         c.save(session);
         EXPECT_TRUE(contentOf(file) != kOld) << c.what << " kept the file";
+        EXPECT_EQ(session.dialogs.record(), c.asked) << c.what;
+    }
+}
+
+// Nothing is written into a pipe: with nobody reading it, the window would wait for ever.
+TEST(ProtectedSaves, APipeIsKeptAndTheSaveFails) {
+    for (const SaveCase& c : kSaves) {
+        Session session;
+        const fs::path pipe = session.dir.path() / c.file;
+        fs::create_directories(pipe.parent_path());
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0) << c.what;
+        c.save(session);
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe))) << c.what << " replaced the pipe";
+        EXPECT_EQ(session.dialogs.record(), toldOfRefusal(c)) << c.what;
+    }
+}
+
+// The link names a file not made yet in a folder beside it: the save makes that file and keeps the
+// link.
+TEST(ProtectedSaves, ASaveThroughALinkMakesTheFileThatItNames) {
+    for (const SaveCase& c : kSaves) {
+        Session session;
+        const fs::path link = session.dir.path() / c.file;
+        const fs::path shared = link.parent_path() / "SHARED";
+        fs::create_directories(shared);
+        fs::create_symlink("SHARED/PROG", link);
+        c.save(session);
+        EXPECT_TRUE(fs::is_symlink(link)) << c.what << " replaced the link";
+        EXPECT_FALSE(contentOf(shared / "PROG").empty()) << c.what;
         EXPECT_EQ(session.dialogs.record(), c.asked) << c.what;
     }
 }
