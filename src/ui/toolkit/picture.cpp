@@ -21,6 +21,11 @@ namespace {
 // A picture file beyond this size is refused unread: the decoder would refuse its image anyway.
 constexpr std::uintmax_t kMaxPictureBytes = 256u << 20;
 
+// Every scan of a progressive JPEG is a pass over the whole picture, however few its bytes. Encoders
+// write about ten; 256 leaves room for any scan script they make, and adds about half a second at
+// most to a picture at the allocation limit.
+constexpr int kMaxJpegScans = 256;
+
 // A little-endian field of a file's header; 0 for one that lies past the end of the file.
 std::uint32_t field(const QByteArray& bytes, qsizetype at, int size) {
     if (at < 0 || at + size > bytes.size()) return 0;
@@ -103,6 +108,29 @@ bool isWhole(const QByteArray& bytes, const QByteArray& format) {
     return true;
 }
 
+// The scans of a JPEG, counted as the decoder meets them: from marker to marker, a segment skipped
+// by its length, and the bytes between markers (a scan's coded data, stuffed FF 00 and restart
+// markers within it included) passed over up to the next marker. Counting ends at the end marker.
+int jpegScans(const QByteArray& bytes) {
+    const auto byteAt = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    int scans = 0;
+    qsizetype at = 0;
+    while (true) {
+        while (at < bytes.size() && byteAt(at) != 0xFF)
+            ++at;
+        while (at < bytes.size() && byteAt(at) == 0xFF) // fill bytes before a marker
+            ++at;
+        if (at >= bytes.size()) return scans;
+        const unsigned marker = byteAt(at++);
+        if (marker == 0xD9) return scans;
+        // Stuffed data, restarts and the other markers that stand alone: no length follows.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        if (marker == 0xDA) ++scans;
+        if (at + 2 > bytes.size()) return scans;
+        at += std::max(byteAt(at) << 8 | byteAt(at + 1), 2);
+    }
+}
+
 // The size of the picture that decoding would make. A GIF decodes to its whole logical screen,
 // which its header gives, while the reader reports only the first image's size.
 QSize decodedSize(QImageReader& reader, const QByteArray& bytes) {
@@ -141,6 +169,7 @@ QImage decode(const std::string& path) {
     const QSize pictureSize = decodedSize(reader, bytes);
     if (pictureSize.isValid() && !fitsAllocationLimit(pictureSize)) return QImage();
     if (!isWhole(bytes, format)) return QImage();
+    if (format == "jpeg" && jpegScans(bytes) > kMaxJpegScans) return QImage();
     return reader.read();
 }
 

@@ -1,9 +1,12 @@
-// Picture files whose header promises more than they hold: bitmaps without all their pixel rows, and
-// small files that would decode to pictures larger than the toolkit allocates.
+// Picture files whose header promises more than they hold: bitmaps without all their pixel rows, small
+// files that would decode to pictures larger than the toolkit allocates, and JPEGs with more scans
+// than any real picture has.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
@@ -186,6 +189,72 @@ TEST(PictureFiles, APictureBeyondTheAllocationLimitIsRefusedBeforeItIsDecoded) {
     EXPECT_THROW(Picture::load(dir.write("WIDE.GIF", gifWithScreen(65535, 40).toStdString())), Failure);
     EXPECT_THROW(Picture::load(std::string(PLOVIX_TEST_DATA) + "/SCREEN5600.GIF"), Failure);
     // Refused unread: the reader never tried to allocate them.
+    EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
+}
+
+// A JPEG of a small picture as the image writer makes it: baseline in one scan, or progressive in about ten.
+QByteArray jpeg(bool progressive) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 6, y * 8, 128));
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    return file;
+}
+
+// The header of a JPEG's first scan: its start-of-scan marker and the segment that its length gives.
+QByteArray firstScanHeader(const QByteArray& file) {
+    const qsizetype at = file.indexOf(QByteArray("\xFF\xDA", 2));
+    const int length =
+        static_cast<unsigned char>(file[at + 2]) << 8 | static_cast<unsigned char>(file[at + 3]);
+    return file.mid(at, 2 + length);
+}
+
+TEST(PictureFiles, AJpegWithMoreScansThanAnyRealPictureIsRefusedBeforeItIsDecoded) {
+    const QByteArray baseline = jpeg(false);
+    const QByteArray progressive = jpeg(true);
+    const QByteArray header = firstScanHeader(progressive);
+    const QByteArray end("\xFF\xD9", 2);
+    // A comment segment of 2000 start-of-scan markers, its length (4002) counting itself.
+    const QByteArray comment = bytes({0xFF, 0xFE, 0x0F, 0xA2}) + QByteArray("\xFF\xDA", 2).repeated(2000);
+    struct Case {
+        const char* what;
+        QByteArray file;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"baseline", baseline, true},
+        {"progressive", progressive, true},
+        {"progressive, scan markers inside a comment", progressive.left(2) + comment + progressive.mid(2),
+         true},
+        {"progressive, its first scan header again 2000 times before the end marker",
+         progressive.chopped(2) + header.repeated(2000) + end, false},
+        // Coded data after each header, with a stuffed FF 00 and a restart marker that do not end it.
+        {"progressive, 2000 more scans with coded data",
+         progressive.chopped(2) +
+             (header + bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD0, 0x56})).repeated(2000) + end,
+         false},
+    };
+    ASSERT_EQ(baseline.count(QByteArray("\xFF\xDA", 2)), 1);
+    ASSERT_GT(progressive.count(QByteArray("\xFF\xDA", 2)), 5);
+    test::TempDir dir;
+    const ReaderWarnings warnings;
+    for (const Case& c : cases) {
+        const std::string path = dir.write("P.JPG", c.file.toStdString());
+        if (!c.loads) {
+            EXPECT_THROW(Picture::load(path), Failure) << c.what;
+            continue;
+        }
+        const Picture picture = Picture::load(path);
+        EXPECT_EQ(picture.widthPixels(), 40) << c.what;
+        EXPECT_EQ(picture.heightPixels(), 30) << c.what;
+    }
+    // Refused undecoded: the decoder never met the repeated scans.
     EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
 }
 
