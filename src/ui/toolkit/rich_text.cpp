@@ -1,6 +1,7 @@
 // The rich-text viewer control: loads plain text or RTF files, gives its text and its RTF.
 #include "ui/toolkit/rich_text.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -9,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "expr/failure.h"
 #include "ui/toolkit/event_widget.h"
@@ -29,28 +33,39 @@ constexpr std::uintmax_t kMaxDocumentBytes = 8u << 20;
 // The layout budget. Measured on 3600 pixels of width: laying out costs about 0.2 to 1 us per
 // character (the more for words that must be broken), 3 to 5 us per paragraph and per new start
 // inside a line, growing with the square of the starts within one paragraph, and a fraction of a
-// millisecond per format, whose font must be loaded. A document at every limit at once shows
-// within half a second; the longest real topics stay far below them.
+// millisecond per format, whose font must be loaded. The first text of a script in a font (family,
+// size, weight, slant) makes Qt look through the system's fonts for one that shows the script at
+// that size: 0.1 to 0.5 ms for each such pair, and 8 to 12 ms where the script needs a font's own
+// shaping tables, which Qt then checks in every font it tries; those pairs weigh 32, the others 1,
+// so that all of them take at most 0.15 s. A document at every limit at once shows within half a
+// second; the longest real topics stay far below them.
 constexpr double kMaxCharacters = 200000;
 constexpr double kMaxParagraphCharacters = 10000;
 constexpr int kMaxParagraphs = 10000;
 constexpr long kMaxStarts = 20000;
 constexpr long kMaxParagraphStarts = 1000;
 constexpr qsizetype kMaxFormats = 128;
+constexpr long kMaxFontScripts = 400;
+constexpr long kShapedScriptWeight = 32;
 // A character of this size counts once; a larger one as often as it is wider.
 constexpr double kReferencePoints = 12;
+
+// Calls visit with each character of the text, a surrogate pair as one.
+template <class Visit> void forEachCharacter(const QString& text, Visit visit) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]), ++i;
+        visit(c);
+    }
+}
 
 // Counts the places inside a paragraph where the text layout starts a new piece of a line.
 class StartCounter {
 public:
     long add(const QString& text) {
         long starts = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            char32_t c = text[i].unicode();
-            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                c = QChar::surrogateToUcs4(text[i], text[i + 1]), ++i;
-            starts += add(c);
-        }
+        forEachCharacter(text, [&](char32_t c) { starts += add(c); });
         return starts;
     }
 
@@ -96,6 +111,49 @@ private:
     int direction_ = 0;
 };
 
+// Weighs the pairs of font and script in a document, each the first time it occurs.
+class FontScriptCounter {
+public:
+    long add(const QTextFragment& fragment, const QString& text) {
+        const int font = fontOf(fragment);
+        long weight = 0;
+        QChar::Script last = QChar::Script_Unknown;
+        forEachCharacter(text, [&](char32_t c) {
+            const QChar::Script script = QChar::script(c);
+            // Text of no script of its own is laid out in the font of the text around it.
+            if (script <= QChar::Script_Common || script == last) return;
+            last = script;
+            if (seen_.emplace(font, script).second)
+                weight += needsShapingTables(script) ? kShapedScriptWeight : 1;
+        });
+        return weight;
+    }
+
+private:
+    // The scripts that Qt shows only in a font with shaping tables for them.
+    static bool needsShapingTables(QChar::Script script) {
+        return (script >= QChar::Script_Syriac && script <= QChar::Script_Sinhala) ||
+               script == QChar::Script_Khmer || script == QChar::Script_Nko;
+    }
+
+    // The same number for formats that differ only in colour or lines, which share a font.
+    int fontOf(const QTextFragment& fragment) {
+        const auto [known, added] = fontOfFormat_.try_emplace(fragment.charFormatIndex(), 0);
+        if (added) {
+            QFont font = fragment.charFormat().font();
+            font.setUnderline(false);
+            font.setOverline(false);
+            font.setStrikeOut(false);
+            known->second = fonts_.try_emplace(font.key(), static_cast<int>(fonts_.size())).first->second;
+        }
+        return known->second;
+    }
+
+    std::map<int, int> fontOfFormat_;
+    std::map<QString, int> fonts_;
+    std::set<std::pair<int, QChar::Script>> seen_;
+};
+
 // A fresh document set up as the viewer's own, to be read into before it replaces that one.
 std::unique_ptr<QTextDocument> documentLike(const QTextDocument& shown) {
     auto document = std::make_unique<QTextDocument>();
@@ -123,6 +181,8 @@ bool fitsLayoutBudget(const QTextDocument& document) {
     const double defaultPoints = document.defaultFont().pointSizeF();
     double characters = 0;
     long starts = 0;
+    long fontScripts = 0;
+    FontScriptCounter fontScriptCounter;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         double paragraphCharacters = 1; // the paragraph's end
         long paragraphStarts = 0;
@@ -134,8 +194,11 @@ bool fitsLayoutBudget(const QTextDocument& document) {
             paragraphCharacters += fragment.length() * scale;
             // Counted before the text is looked at, so that a huge paragraph costs no time here.
             if (paragraphCharacters > kMaxParagraphCharacters) return false;
-            paragraphStarts += 1 + counter.add(fragment.text());
+            const QString text = fragment.text();
+            paragraphStarts += 1 + counter.add(text);
             if (paragraphStarts > kMaxParagraphStarts) return false;
+            fontScripts += fontScriptCounter.add(fragment, text);
+            if (fontScripts > kMaxFontScripts) return false;
         }
         characters += paragraphCharacters;
         starts += paragraphStarts;

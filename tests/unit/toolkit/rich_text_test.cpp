@@ -5,10 +5,13 @@
 #include <QFontInfo>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <vector>
 
 #include "expr/failure.h"
 #include "temp_dir.h"
@@ -310,6 +313,107 @@ TEST(RichTextBox, LongTopicsWithinTheBudgetShow) {
     EXPECT_NE(viewer.text().find("Inputs:"), std::string::npos);
     EXPECT_EQ(viewer.text().find("89504e47"), std::string::npos);
     EXPECT_NE(viewer.rtf().find("\\b"), std::string::npos);
+}
+
+// Every UTF-16 unit of the text as a \u escape, as word processors write other scripts.
+std::string escaped(const QString& text) {
+    std::string out;
+    for (const QChar c : text)
+        out += "\\u" + std::to_string(static_cast<std::int16_t>(c.unicode())) + "?";
+    return out;
+}
+
+// One letter of each of the first `count` scripts in code point order, Latin among them.
+QString lettersOfScripts(int count) {
+    QString letters;
+    std::vector<QChar::Script> seen;
+    for (char32_t c = 0x41; c < 0x110000 && std::ssize(seen) < count; ++c) {
+        const QChar::Script script = QChar::script(c);
+        if (!QChar::isLetter(c) || script <= QChar::Script_Common ||
+            std::find(seen.begin(), seen.end(), script) != seen.end())
+            continue;
+        seen.push_back(script);
+        letters += QString::fromUcs4(&c, 1);
+    }
+    return letters;
+}
+
+// A topic of one paragraph of the text in each size from 8 points up, in each of the formats.
+std::string topicInSizes(const QString& text, int sizes, const std::vector<std::string>& formats = {""}) {
+    std::string rtf = "{\\rtf1\\ansi{\\colortbl ;\\red200\\green0\\blue0;}";
+    for (int size = 0; size < sizes; ++size)
+        for (const std::string& format : formats)
+            rtf += "\\plain\\fs" + std::to_string(16 + 2 * size) + format + " " + escaped(text) + "\\par\n";
+    return rtf + "}";
+}
+
+bool fits(const std::string& rtf) {
+    QTextDocument document;
+    readRtf(rtf, document);
+    return fitsLayoutBudget(document);
+}
+
+// Qt looks for the fonts that show a script once for each font that the script is written in, about
+// ten milliseconds each for a script shaped by a font's own tables: a topic of a few KB with many
+// scripts in many sizes held the window for seconds. Colour and underline make no other font.
+TEST(LayoutBudget, CountsEachScriptInEachFont) {
+    const QString devanagari = QString::fromUtf8("\xe0\xa4\x95");
+    const QString eightScripts = QString::fromUtf8("a \xce\xb1 \xd0\xb4 \xd8\xb3 \xd7\xa9 \xe4\xb8\xad "
+                                                   "\xe3\x81\x82 \xe3\x82\xa2"); // Latin to Katakana
+    struct Case {
+        const char* what;
+        std::string rtf;
+    };
+    const Case refused[] = {
+        {"72 scripts in 10 sizes", topicInSizes(lettersOfScripts(72), 10)},
+        {"Devanagari in 13 sizes", topicInSizes(devanagari, 13)},
+        {"Devanagari in 7 sizes, plain and bold", topicInSizes(devanagari, 7, {"", "\\b"})},
+        {"8 scripts in 51 sizes", topicInSizes(eightScripts, 51)},
+    };
+    ASSERT_GE(lettersOfScripts(72).size(), 72);
+    for (const Case& c : refused)
+        EXPECT_FALSE(fits(c.rtf)) << c.what;
+
+    const Case shown[] = {
+        {"Devanagari in 12 sizes, in colour and underlined",
+         topicInSizes(devanagari, 12, {"", "\\cf1", "\\ul"})},
+        {"8 scripts in 50 sizes", topicInSizes(eightScripts, 50)},
+    };
+    for (const Case& c : shown)
+        EXPECT_TRUE(fits(c.rtf)) << c.what;
+}
+
+// A page of greetings in seven writing systems, with headings, emphasis and an example, in four
+// sizes: what a real topic in several languages looks like.
+TEST(LayoutBudget, MixedLanguagePagesShow) {
+    const char* greetings[][2] = {
+        {"English", "Good morning, world."},
+        {"Greek", "\xce\x9a\xce\xb1\xce\xbb\xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1 \xce\xba\xcf\x8c\xcf\x83"
+                  "\xce\xbc\xce\xb5."},
+        {"Russian", "\xd0\x97\xd0\xb4\xd1\x80\xd0\xb0\xd0\xb2\xd1\x81\xd1\x82\xd0\xb2\xd1\x83\xd0\xb9, "
+                    "\xd0\xbc\xd0\xb8\xd1\x80."},
+        {"Arabic", "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd8\xa7\xd9\x84\xd8\xb9\xd8\xa7\xd9"
+                   "\x84\xd9\x85."},
+        {"Hebrew", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d."},
+        {"Chinese", "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x8c\xe4\xb8\x96\xe7\x95\x8c\xe3\x80\x82"},
+        {"Japanese", "\xe3\x81\x93\xe3\x82\x93\xe3\x81\xab\xe3\x81\xa1\xe3\x81\xaf\xe3\x80\x81\xe3\x82"
+                     "\xb3\xe3\x83\xb3\xe3\x83\x94\xe3\x83\xa5\xe3\x83\xbc\xe3\x82\xbf\xe3\x80\x82"},
+        {"Hindi", "\xe0\xa4\xa8\xe0\xa4\xae\xe0\xa4\xb8\xe0\xa5\x8d\xe0\xa4\xa4\xe0\xa5\x87 \xe0\xa4\xa6"
+                  "\xe0\xa5\x81\xe0\xa4\xa8\xe0\xa4\xbf\xe0\xa4\xaf\xe0\xa4\xbe."},
+    };
+    QString all;
+    for (const auto& [language, text] : greetings)
+        all += QString::fromUtf8(text) + " ";
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}"
+                      "{\\colortbl ;\\red0\\green0\\blue200;}\\fs36\\b " +
+                      escaped(all) + "\\b0\\par\n";
+    for (const auto& [language, text] : greetings) {
+        const QString greeting = QString::fromUtf8(text);
+        rtf += "\\fs28\\b " + std::string(language) + " " + escaped(greeting) + "\\b0\\par\n\\fs22 {\\i " +
+               language + "} says {\\cf1\\ul " + escaped(greeting) + "} or {\\b " + escaped(greeting) +
+               "}\\par\n{\\f1 PRINT \"" + escaped(greeting) + "}\\par\n\\fs18 " + escaped(all) + "\\par\n";
+    }
+    EXPECT_TRUE(fits(rtf + "}"));
 }
 
 TEST(RtfReader, StopsAfterTheMostPieces) {
