@@ -12,16 +12,17 @@ class QTextDocument;
 namespace plovix {
 
 // Reads RTF into a document: groups, \par, \line, \tab, \b, \i, \ul, \ulnone, \plain, \fs, the
-// colour table with \cf, the font table with \f and \deff, \'hh and \u escapes; \binN data is
-// passed over. A font of family \fmodern (or \fprq1), or named "Courier New" or "Courier", shows
-// in a fixed-pitch font. Every other control word and destination is skipped. Malformed input
-// (unbalanced braces, cut-off escapes, huge numbers) never fails or hangs, and the time taken grows
-// in step with the input. Reading stops after `maxPieces` runs of text and paragraphs, and then
-// gives false.
+// colour table with \cf and \highlight (the background behind text), the font table with \f and
+// \deff, \'hh and \u escapes; \binN data is passed over. A font of family \fmodern (or \fprq1),
+// or named "Courier New" or "Courier", shows in a fixed-pitch font. Every other control word and
+// destination is skipped. Malformed input (unbalanced braces, cut-off escapes, huge numbers) never
+// fails or hangs, and the time taken grows in step with the input. Reading stops after
+// `maxPieces` runs of text and paragraphs, and then gives false.
 bool readRtf(std::string_view rtf, QTextDocument& document,
              std::size_t maxPieces = std::numeric_limits<std::size_t>::max());
-// Writes a document as RTF that readRtf reads back (bold, italic, underline, size, colour, fixed
-// pitch, and every character): a font table of "Arial" (\f0) and "Courier New" (\f1).
+// Writes a document as RTF that readRtf reads back (bold, italic, underline, size, colour,
+// background colour, fixed pitch, and every character): a font table of "Arial" (\f0) and
+// "Courier New" (\f1).
 std::string writeRtf(const QTextDocument& document);
 // Whether a file's bytes are RTF ("{\rtf").
 bool looksLikeRtf(std::string_view bytes);
@@ -29,7 +30,8 @@ bool looksLikeRtf(std::string_view bytes);
 // whole width of a large screen: few enough characters (a large one counts as often as it is
 // wider), paragraphs, formats, and places where a line's layout starts anew (a change of format,
 // script or direction, a format character, an accent mark or a mark stacked on another), in all
-// and in each paragraph.
+// and in each paragraph; and few enough pairs of a font and a script written in it, for each of
+// which Qt looks for the fonts that show that script.
 bool fitsLayoutBudget(const QTextDocument& document);
 // Whether Qt's documents take a character of the text as the end of a paragraph.
 bool endsParagraph(QChar c);

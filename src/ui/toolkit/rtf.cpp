@@ -1,5 +1,6 @@
-// Our small RTF reader (groups, paragraphs, bold, italic, underline, sizes, colours, fixed-pitch
-// fonts, \'hh and \u escapes, \bin data; everything else skipped) and the writer of the same subset.
+// Our small RTF reader (groups, paragraphs, bold, italic, underline, sizes, colours of text and of
+// its background, fixed-pitch fonts, \'hh and \u escapes, \bin data; everything else skipped) and
+// the writer of the same subset.
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,6 +25,7 @@ struct State {
     bool underline = false;
     int halfPoints = 24;
     int color = 0;     // index into the colour table, 0 = automatic
+    int highlight = 0; // colour table index of the background behind the text, 0 = none
     int font = -1;     // \fN; -1: the document's default font (\deffN)
     bool skip = false; // inside a destination whose text is not shown
     bool colorTable = false;
@@ -209,11 +211,14 @@ private:
             flush(), state_.halfPoints = hasParam ? std::clamp(param, 2, kMaxHalfPoints) : 24;
         else if (name == "cf")
             flush(), state_.color = std::max(param, 0);
+        else if (name == "highlight")
+            flush(), state_.highlight = std::max(param, 0);
         else if (name == "plain") {
             flush();
             state_.bold = state_.italic = state_.underline = false;
             state_.halfPoints = 24;
             state_.color = 0;
+            state_.highlight = 0;
             state_.font = -1;
         } else if (name == "uc")
             state_.unicodeSkip = std::clamp(param, 0, 16);
@@ -319,13 +324,20 @@ private:
 
     static bool sameFormat(const State& a, const State& b) {
         return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-               a.halfPoints == b.halfPoints && a.color == b.color && a.font == b.font;
+               a.halfPoints == b.halfPoints && a.color == b.color && a.highlight == b.highlight &&
+               a.font == b.font;
     }
 
     void paragraph() {
         if (state_.skip || state_.fontTable) return;
         flush();
         if (takePiece()) cursor_.insertBlock();
+    }
+
+    // Entry N of the colour table, or nothing for 0 (automatic), a missing entry or an empty one.
+    const QColor* tableColor(int index) const {
+        const auto i = static_cast<std::size_t>(index);
+        return i > 0 && i < colors_.size() && colors_[i].isValid() ? &colors_[i] : nullptr;
     }
 
     // Counts one more run or paragraph; false, and reading stops, once there are too many.
@@ -347,8 +359,8 @@ private:
         f.setFontItalic(runState_->italic);
         f.setFontUnderline(runState_->underline);
         f.setFontPointSize(runState_->halfPoints / 2.0);
-        const auto index = static_cast<std::size_t>(runState_->color);
-        if (index > 0 && index < colors_.size() && colors_[index].isValid()) f.setForeground(colors_[index]);
+        if (const QColor* color = tableColor(runState_->color)) f.setForeground(*color);
+        if (const QColor* color = tableColor(runState_->highlight)) f.setBackground(*color);
         if (fixedPitch(*runState_)) setFixedPitch(f);
         if (takePiece()) cursor_.insertText(run_, f);
         run_.clear();
@@ -434,6 +446,8 @@ std::string writeRtf(const QTextDocument& document) {
                 body += "\\fs" + std::to_string(static_cast<int>(f.fontPointSize() * 2 + 0.5));
             if (f.foreground().style() != Qt::NoBrush)
                 body += "\\cf" + std::to_string(colorIndex(f.foreground().color()));
+            if (f.background().style() != Qt::NoBrush)
+                body += "\\highlight" + std::to_string(colorIndex(f.background().color()));
             body += " " + escaped(fragment.text()) + "}";
         }
     }
