@@ -49,12 +49,15 @@ TEST_F(FiguresTest, WholeNumberInputsDrawAsTheirRoundedValues) {
 TEST_F(FiguresTest, FarInputsDrawTheirPartOrNothing) {
     wb.canvas->setForeColor(rgbValue(255, 255, 255));
     const QImage blank = drawn("");
-    // An ellipse 1e33 pixels long and one twip thin, whose ends lie far beyond the canvas, drawn
-    // with the pen's width at start-up.
+    // An ellipse 1e33 pixels long and a twip thin, with the pen's width at start-up, as a typed line
+    // reaches the dispatcher (the minus joined to the word before it). Of its 50 sides, two run
+    // along the middle row from far beyond either edge.
     drawn("LW 4");
     drawn("RESOLUTION 0.001");
-    EXPECT_EQ(drawn("ELLIPSE 1200000 0-1000 34028234*1000000*1000000*1000000*1000000*1000000*10 0-1000 -367"),
-              blank);
+    const QImage ellipse =
+        drawn("ELLIPSE 1200000 0-1000 34028234*1000000*1000000*1000000*1000000*1000000*10 0-1000-367");
+    EXPECT_EQ(drawn("LINE 0-1000000000000 0 1000000000000 0"), ellipse);
+    EXPECT_NE(ellipse, blank);
     drawn("RESOLUTION 50");
     // A line along the middle row whose ends lie 3E19 pixels away on either side.
     drawn("LINE 0-1000000000000000000000 0 1000000000000000000000 0");
