@@ -66,6 +66,11 @@ QImage clearedMask(std::vector<uchar>& buffer, QSize size) {
     return QImage(buffer.data(), size.width(), size.height(), stride, QImage::Format_Alpha8);
 }
 
+// A position cut to [low, high], as a whole pixel: figures may reach far beyond any pixel position.
+int pixelWithin(double v, double low, double high) {
+    return static_cast<int>(std::clamp(v, low, high));
+}
+
 // The farthest that the nearer end of a slanting line may lie beyond the canvas, in pixels: 2^50,
 // where a double still places a pixel to a quarter.
 constexpr double kFarthestEnd = 1125899906842624.0;
@@ -229,12 +234,10 @@ void Canvas::box(float x1, float y1, float x2, float y2) {
     // Edges beyond the canvas move to just outside it, where their outline cannot show.
     const QRectF limit = QRectF(image_.rect()).adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
     if (right < limit.left() || left > limit.right() || bottom < limit.top() || top > limit.bottom()) return;
-    const auto cut = [](double v, double low, double high) {
-        return static_cast<int>(std::clamp(v, low, high));
-    };
     const QRect corners(
-        QPoint(cut(left, limit.left(), limit.right()), cut(top, limit.top(), limit.bottom())),
-        QPoint(cut(right, limit.left(), limit.right()), cut(bottom, limit.top(), limit.bottom())));
+        QPoint(pixelWithin(left, limit.left(), limit.right()), pixelWithin(top, limit.top(), limit.bottom())),
+        QPoint(pixelWithin(right, limit.left(), limit.right()),
+               pixelWithin(bottom, limit.top(), limit.bottom())));
     if (corners.width() == 1 || corners.height() == 1) { // flat: a line
         drawShape(
             corners.adjusted(-reach, -reach, reach, reach),
@@ -302,15 +305,13 @@ void Canvas::drawLargeEllipse(const PixelEllipse& e, QRgb color) {
     // Only the rows and columns of the image are worked out: what lies beyond cannot show.
     const auto [top, bottom] = ellipseRows(e, drawWidth_);
     const double reach = drawWidth_ / 2.0 + 1;
-    const QRect image = image_.rect();
-    const auto within = [](double v, int low, int high) {
-        return static_cast<int>(std::clamp<double>(v, low - 1, high + 1));
-    };
-    const QRect area(QPoint(within(std::floor(e.cx - e.rx - reach), image.left(), image.right()),
-                            within(top, image.top(), image.bottom())),
-                     QPoint(within(std::ceil(e.cx + e.rx + reach), image.left(), image.right()),
-                            within(bottom, image.top(), image.bottom())));
-    const QRect rows = area & image;
+    // Cut to just beyond the image, where the figure's edges cannot show.
+    const QRectF frame = QRectF(image_.rect()).adjusted(-1, -1, 1, 1);
+    const QRect area(QPoint(pixelWithin(std::floor(e.cx - e.rx - reach), frame.left(), frame.right()),
+                            pixelWithin(top, frame.top(), frame.bottom())),
+                     QPoint(pixelWithin(std::ceil(e.cx + e.rx + reach), frame.left(), frame.right()),
+                            pixelWithin(bottom, frame.top(), frame.bottom())));
+    const QRect rows = area & image_.rect();
     if (rows.isEmpty()) return;
     std::vector<EllipseRow> pixels;
     pixels.reserve(static_cast<std::size_t>(rows.height()));
