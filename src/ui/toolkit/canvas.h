@@ -107,9 +107,12 @@ public:
     // aspect (vertical / horizontal extent) below 1 the radius is the horizontal semi-axis and the
     // vertical one is radius x aspect; from 1 up the radius is the vertical semi-axis and the
     // horizontal one radius / aspect. A negative radius or aspect counts as its size; a radius of 0
-    // draws nothing, and one too small to show draws one dot of the line width. Outline in the
-    // fore colour, inside by the fill style. Any size shows its part on the canvas; one whose
-    // diameter or edges lie beyond single precision throws Failure.
+    // draws nothing. Outline in the fore colour, inside by the fill style, in the figure's true
+    // shape at every size: the inside takes the pixels whose middle lies inside the curve, a pen
+    // of 2 or more those whose middle lies within half its width of the curve (a solid blob when
+    // it is wider than the figure), and the one-pixel pen those whose middle row or column the
+    // curve crosses, or the dot at the centre of a figure that crosses none. Any size shows its
+    // part on the canvas; one whose diameter or edges lie beyond single precision throws Failure.
     void circle(float x, float y, float radius, std::optional<float> aspect = std::nullopt);
     // Sets one point (a dot of the line width) in `color`, or in the fore colour.
     void setPoint(float x, float y, std::optional<ColorValue> color = std::nullopt);
@@ -138,9 +141,6 @@ public:
     std::function<void()> onRefresh;
 
 private:
-    // Circles up to this radius in pixels go through the painter, which keeps them within a pixel
-    // of their true shape; larger ones are worked out row by row where they meet the canvas.
-    static constexpr double kMaxPainterRadius = 8192;
     int toPixel(float value) const;
     // The nearest pixel without a range limit, for figures that are cut to the canvas.
     double toPixelPosition(float value) const;
@@ -153,9 +153,11 @@ private:
     // mode (outline in the fore colour, inside in the fill colour by the fill style).
     void drawShape(const QRect& bounds, const std::function<void(QPainter&)>& outline,
                    const std::function<void(QPainter&)>& inside, QRgb outlineColor);
+    // Combines a figure's mask, which covers `bounds` of the image, with the image.
+    void paintMask(const QRect& bounds, const QImage& mask, QRgb outlineColor);
     void drawDot(QPoint at, QRgb color);
-    // A circle or ellipse too large for the painter, worked out row by row over the image only.
-    void drawLargeEllipse(const PixelEllipse& e, QRgb color);
+    // A circle or ellipse in its true shape, worked out row by row over the image only.
+    void drawEllipse(const PixelEllipse& e, QRgb color);
     // Marks as drawn the pixels where `mask`, laid with its top-left corner at `at`, is not 0.
     void markDrawn(const QImage& mask, QPoint at);
     QImage image_;

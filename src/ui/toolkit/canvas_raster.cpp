@@ -41,6 +41,9 @@ bool hatchCovers(int style, int x, int y) {
     }
 }
 
+// A figure's mask: the inside at half strength, the outline at full strength.
+constexpr uchar kMaskInside = 128, kMaskEdge = 255;
+
 QPen maskPen(int width) {
     // Width 1 is the one-pixel cosmetic pen; wider lines have round ends.
     QPen pen(Qt::black, width <= 1 ? 0 : width);
@@ -139,9 +142,8 @@ void Canvas::drawShape(const QRect& area, const std::function<void(QPainter&)>& 
                        const std::function<void(QPainter&)>& inside, QRgb outlineColor) {
     const QRect bounds = area & image_.rect();
     if (bounds.isEmpty()) return;
-    // One mask: the inside painted first at half strength, the outline over it at full strength,
-    // so that the outline covers the inside where both touch and no pixel changes twice.
-    constexpr int kInside = 128, kEdge = 255;
+    // The inside painted first, the outline over it, so that the outline covers the inside where
+    // both touch and no pixel changes twice.
     QImage mask = clearedMask(maskBuffer_, bounds.size());
     {
         QPainter painter(&mask);
@@ -149,13 +151,17 @@ void Canvas::drawShape(const QRect& area, const std::function<void(QPainter&)>& 
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         if (inside && fillStyle_ != kFillTransparent) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0, 0, 0, kInside));
+            painter.setBrush(QColor(0, 0, 0, kMaskInside));
             inside(painter);
         }
         painter.setPen(maskPen(drawWidth_));
         painter.setBrush(Qt::NoBrush);
         outline(painter);
     }
+    paintMask(bounds, mask, outlineColor);
+}
+
+void Canvas::paintMask(const QRect& bounds, const QImage& mask, QRgb outlineColor) {
     const QRgb fillColor = toQColor(fillColor_).rgb();
     // The common case, the pen copied and a solid inside, skips the per-pixel rules.
     const bool copy = drawMode_ == kDrawCopyPen, solid = fillStyle_ == kFillSolid;
@@ -173,10 +179,10 @@ void Canvas::drawShape(const QRect& area, const std::function<void(QPainter&)>& 
                 continue;
             }
             // A pixel counts as drawn in every drawing mode, also one that leaves its colour.
-            if (maskRow[x] == kEdge) {
+            if (maskRow[x] == kMaskEdge) {
                 row[x] = paint(outlineColor, row[x]);
                 drawn[x] = 1;
-            } else if (maskRow[x] == kInside &&
+            } else if (maskRow[x] == kMaskInside &&
                        (solid || hatchCovers(fillStyle_, bounds.left() + x, bounds.top() + y))) {
                 row[x] = paint(fillColor, row[x]);
                 drawn[x] = 1;
@@ -284,24 +290,16 @@ void Canvas::circle(float x, float y, float radius, std::optional<float> aspect)
     if (cx + rx < limit.left() || cx - rx > limit.right() || cy + ry < limit.top() ||
         cy - ry > limit.bottom())
         return; // wholly beside the canvas
-    if (rx < 0.5 && ry < 0.5) {
+    // A one-pixel outline takes the pixels whose middle row or column the curve crosses; a figure
+    // smaller than a pixel about a pixel's corner crosses none, and shows as the dot at its centre.
+    if (drawWidth_ <= 1 && rx < 0.5 && ry < 0.5) {
         drawDot(QPoint(static_cast<int>(cx), static_cast<int>(cy)), color);
         return;
     }
-    if (r > kMaxPainterRadius) {
-        drawLargeEllipse({cx, cy, rx, ry}, color);
-        return;
-    }
-    const QRect area(
-        QPoint(static_cast<int>(std::floor(cx - rx)) - reach, static_cast<int>(std::floor(cy - ry)) - reach),
-        QPoint(static_cast<int>(std::ceil(cx + rx)) + reach, static_cast<int>(std::ceil(cy + ry)) + reach));
-    const QPointF c(cx, cy);
-    drawShape(
-        area, [c, rx, ry](QPainter& painter) { painter.drawEllipse(c, rx, ry); },
-        [c, rx, ry](QPainter& painter) { painter.drawEllipse(c, rx, ry); }, color);
+    drawEllipse({cx, cy, rx, ry}, color);
 }
 
-void Canvas::drawLargeEllipse(const PixelEllipse& e, QRgb color) {
+void Canvas::drawEllipse(const PixelEllipse& e, QRgb color) {
     // Only the rows and columns of the image are worked out: what lies beyond cannot show.
     const auto [top, bottom] = ellipseRows(e, drawWidth_);
     const double reach = drawWidth_ / 2.0 + 1;
@@ -311,28 +309,22 @@ void Canvas::drawLargeEllipse(const PixelEllipse& e, QRgb color) {
                             pixelWithin(top, frame.top(), frame.bottom())),
                      QPoint(pixelWithin(std::ceil(e.cx + e.rx + reach), frame.left(), frame.right()),
                             pixelWithin(bottom, frame.top(), frame.bottom())));
-    const QRect rows = area & image_.rect();
-    if (rows.isEmpty()) return;
-    std::vector<EllipseRow> pixels;
-    pixels.reserve(static_cast<std::size_t>(rows.height()));
-    for (int y = rows.top(); y <= rows.bottom(); ++y)
-        pixels.push_back(ellipseRow(e, y, drawWidth_, rows.left(), rows.right()));
-    const auto fill = [&rows](QPainter& painter, const PixelRun& run, int y, const QBrush& brush) {
-        if (run.first <= run.last) painter.fillRect(QRect(run.first, y, run.last - run.first + 1, 1), brush);
+    const QRect bounds = area & image_.rect();
+    if (bounds.isEmpty()) return;
+    // The inside first, then the outline over it, as drawShape paints its mask.
+    QImage mask = clearedMask(maskBuffer_, bounds.size());
+    const auto put = [&](const PixelRun& run, int y, uchar value) {
+        if (run.first > run.last) return;
+        uchar* line = mask.scanLine(y - bounds.top());
+        std::fill(line + (run.first - bounds.left()), line + (run.last - bounds.left() + 1), value);
     };
-    drawShape(
-        rows,
-        [&](QPainter& painter) {
-            const QBrush edge(painter.pen().color());
-            for (int y = rows.top(); y <= rows.bottom(); ++y)
-                for (const PixelRun& run : pixels[static_cast<std::size_t>(y - rows.top())].outline)
-                    fill(painter, run, y, edge);
-        },
-        [&](QPainter& painter) {
-            for (int y = rows.top(); y <= rows.bottom(); ++y)
-                fill(painter, pixels[static_cast<std::size_t>(y - rows.top())].inside, y, painter.brush());
-        },
-        color);
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        const EllipseRow row = ellipseRow(e, y, drawWidth_, bounds.left(), bounds.right());
+        if (fillStyle_ != kFillTransparent) put(row.inside, y, kMaskInside);
+        for (const PixelRun& run : row.outline)
+            put(run, y, kMaskEdge);
+    }
+    paintMask(bounds, mask, color);
 }
 
 void Canvas::setPoint(float x, float y, std::optional<ColorValue> color) {

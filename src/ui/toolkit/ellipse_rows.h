@@ -1,5 +1,6 @@
-// The pixels of an ellipse far larger than the canvas, one row at a time, worked out in double
-// precision where the ellipse meets the row: the inside, a one-pixel outline and a wide outline.
+// The pixels of an ellipse of any size, from a dot to far beyond the canvas, one row at a time,
+// worked out in double precision where the ellipse meets the row: the inside, a one-pixel outline
+// and a wide outline.
 #pragma once
 
 #include <array>
@@ -7,14 +8,15 @@
 
 namespace plovix {
 
-// An ellipse in pixels with its axes along the image's edges. The inside and a wide outline take
-// the pixels whose middle (x + 0.5, y + 0.5) they cover, and a one-pixel outline the pixels that
-// the curve crosses through the point (x, y), as the painter draws smaller figures.
+// An ellipse in pixels with its axes along the image's edges; pixel (x, y) covers [x, x + 1) by
+// [y, y + 1). The inside and a wide outline take the pixels whose middle (x + 0.5, y + 0.5) they
+// cover, and a one-pixel outline the pixels in which the curve crosses their middle row or column.
 struct PixelEllipse {
     double cx, cy, rx, ry;
 
-    // The first and last x inside the ellipse at height y (first > last where it misses it).
-    std::pair<double, double> rowSpan(double y) const;
+    // The first and last x inside the ellipse at height y (first > last where it misses it); with
+    // `grow`, of the ellipse whose semi-axes are both longer by grow (shorter when it is negative).
+    std::pair<double, double> rowSpan(double y, double grow = 0) const;
 };
 
 // Whole pixels from first to last; first > last for none.

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ellipse_oracle.h"
 #include "expr/failure.h"
 #include "ui/toolkit/canvas.h"
 
@@ -32,6 +33,14 @@ protected:
     }
     // Twips of a pixel position.
     static float tw(int pixels) { return pixelsToTwips(pixels); }
+    // A cleared canvas that measures in pixels, with a solid red inside and a pen `width` wide.
+    void startFigure(int width = 1) {
+        canvas.clear();
+        canvas.setScaleMode(ScaleMode::Pixels);
+        canvas.setFillColor(rgbValue(255, 0, 0));
+        canvas.setFillStyle(kFillSolid);
+        canvas.setDrawWidth(width);
+    }
     std::set<std::pair<int, int>> changedPixels() const {
         std::set<std::pair<int, int>> result;
         for (int y = 0; y < 80; ++y)
@@ -430,10 +439,7 @@ TEST_F(CanvasTest, HugeFiguresDrawTheirPartOnTheCanvas) {
          {{0, 0, back}, {40, 40, back}, {79, 79, back}}},
     };
     for (const Case& c : cases) {
-        canvas.clear();
-        canvas.setScaleMode(ScaleMode::Pixels);
-        canvas.setFillColor(rgbValue(255, 0, 0));
-        canvas.setFillStyle(kFillSolid);
+        startFigure();
         c.draw(canvas);
         for (const auto& [x, y, colour] : c.pixels)
             EXPECT_EQ(canvas.pixel(x, y), colour) << c.name << " at " << x << "," << y;
@@ -476,17 +482,78 @@ TEST_F(CanvasTest, LargeEllipsesKeepTheirTrueShapeWithAnyPen) {
         {"tip of an oval 2000 by 200000",
          1,
          [](Canvas& c) { c.circle(50, 70 - 1e5f, 1e5f, 100.0f); },
-         {{50, 70, pen}, {50, 71, back}, {10, 10, back}, {50, 10, kFill}, {90, 10, back}}},
+         {{50, 69, pen}, {50, 70, back}, {10, 10, back}, {50, 10, kFill}, {90, 10, back}}},
     };
     for (const Case& c : cases) {
-        canvas.clear();
-        canvas.setScaleMode(ScaleMode::Pixels);
-        canvas.setFillColor(rgbValue(255, 0, 0));
-        canvas.setFillStyle(kFillSolid);
-        canvas.setDrawWidth(c.width);
+        startFigure(c.width);
         c.draw(canvas);
         for (const auto& [x, y, colour] : c.pixels)
             EXPECT_EQ(canvas.pixel(x, y), colour) << c.name << " at " << x << "," << y;
+    }
+}
+
+// Circles and ovals of every size take their true shape, pixel for pixel: a wide pen the pixels
+// whose middle lies within half its width of the curve, the inside those whose middle lies inside
+// it, and the one-pixel pen pixels within half a pixel of the curve, with no gap. The cases are
+// those where the painter's curves strayed: a pen wider than the figure, which left a hole, and
+// large figures where the curve crosses the canvas at 22.5 or 67.5 degrees, or at a flat oval's tip.
+TEST_F(CanvasTest, CirclesAndOvalsOfEverySizeTakeTheirTrueShape) {
+    constexpr std::int64_t kFill = 0xFF0000;
+    const std::int64_t pen = rgbOf(kPen), back = rgbOf(kBack);
+    struct Case {
+        const char* name;
+        double cx, cy, radius; // pixels
+        std::optional<float> aspect;
+        int width;
+    };
+    const Case cases[] = {
+        {"pen wider than a circle", 50, 40, 3, std::nullopt, 40},
+        {"pen wider than a circle, as wide as the canvas", 50, 40, 30, std::nullopt, 100},
+        {"pen wider than an oval", 50, 40, 30, 0.2f, 25},
+        {"pen wider than an oval's bend", 50, 40, 40, 0.3f, 10},
+        {"small circle", 50, 40, 20.4, std::nullopt, 1},
+        {"small circle, pen 2", 50, 40, 20.4, std::nullopt, 2},
+        {"small oval, pen 9", 50, 40, 31, 0.45f, 9},
+        {"circle of radius 8192 crossing at 22.5 degrees", 50 - 7568, 40 + 3135, 8192, std::nullopt, 50},
+        {"the same, pen 1", 50 - 7568, 40 + 3135, 8192.4, std::nullopt, 1},
+        {"circle of radius 4000 crossing at 67.5 degrees", 50 - 1531, 40 + 3696, 4000.3, std::nullopt, 3},
+        {"oval 8192 by 0.2 at its tip", 80 - 8192, 40, 8192, 0.2f / 8192, 50},
+        {"oval 8192 by 0.5 at its tip, pen 3", 80 - 8192, 40, 8192, 0.5f / 8192, 3},
+        {"oval 6000 by 1500 crossing at 22.5 degrees", 50 - 5543, 40 + 574, 6000, 0.25f, 7},
+    };
+    for (const Case& c : cases) {
+        startFigure(c.width);
+        canvas.circle(static_cast<float>(c.cx), static_cast<float>(c.cy), static_cast<float>(c.radius),
+                      c.aspect);
+        const double r = static_cast<float>(c.radius), a = c.aspect.value_or(1);
+        const double rx = a < 1 ? r : r / a, ry = a < 1 ? r * a : r, h = c.width / 2.0;
+        int shown = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const double px = x + 0.5 - c.cx, py = y + 0.5 - c.cy;
+                const double distance = test::distanceToCurve(rx, ry, px, py);
+                const double level = test::ellipseLevel(rx, ry, px, py);
+                const std::int64_t colour = canvas.pixel(x, y);
+                shown += colour == pen;
+                if (c.width > 1 && std::fabs(distance - h) > 1e-6) {
+                    ASSERT_EQ(colour == pen, distance < h) << c.name << " at " << x << "," << y;
+                } else if (c.width == 1 && colour == pen) {
+                    ASSERT_LE(distance, 0.5 + 1e-6) << c.name << " at " << x << "," << y;
+                } else if (c.width == 1) {
+                    ASSERT_GT(distance, 0.34) << c.name << " at " << x << "," << y;
+                }
+                if (colour != pen && std::fabs(level - 1) > 1e-9) {
+                    ASSERT_EQ(colour, level < 1 ? kFill : back) << c.name << " at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(shown, 0) << c.name;
+    }
+    // At radius 8192 pixels and just beyond, the widest pen covers the whole canvas either way.
+    for (const float radius : {8192.0f, 8192.07f}) {
+        canvas.clear();
+        canvas.setDrawWidth(32767);
+        canvas.circle(50, 40, radius);
+        EXPECT_EQ(changedPixels().size(), 100u * 80u) << radius;
     }
 }
 
