@@ -15,6 +15,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "commands/command_values.h"
 #include "form_fixture.h"
@@ -59,9 +60,20 @@ constexpr std::array<std::string_view, 21> kNegativeInputs = {
     "LEFT",  "DOT",     "LINE",      "LINERGB",        "CIRCLE", "ELLIPSE",   "ELLIPSERGB",
     "SETPC", "SETBG",   "TEXTCOLOR", "TEXTBACKGROUND", "FILL",   "FILLSTYLE", "MAKE"};
 constexpr std::string_view kJoinsTheMinus = "Plovix joins the minus to the word before it, and ";
-// The names of colours 3, 5 and 6 as a pupil sees them; SHOW DETAILS names them otherwise.
-constexpr std::array<std::pair<int, std::string_view>, 3> kLooks = {
-    {{3, "Teal"}, {5, "Purple"}, {6, "Olive"}}};
+// What the topics say of a line that the joined minus makes a calculation.
+constexpr std::string_view kShowsItsAnswer = "is only a calculation: a box shows its answer";
+// A new folder holds no picture, so the LOADPICTURE topic gives a line to type first, in the
+// fixed-width font of this paragraph, and the SLIDESHOW topic names the JPEG files to put there.
+constexpr std::string_view kMakeFirst = "A new Plovix folder holds no pictures, so make ";
+constexpr std::string_view kPutPicturesFirst =
+    "First put JPEG pictures, such as photos, into the Plovix folder and name them ";
+constexpr std::string_view kNotASlide =
+    "SAVEPICTURE TRIP1 makes TRIP1.Bmp, which the slide show does not read";
+// The start-up picture lies over everything drawn until CS or DRAW: a topic whose example draws
+// under it says so.
+constexpr std::string_view kWelcome =
+    "Just after Plovix starts, a welcome picture covers the drawing area and "
+    "hides what the example puts there: type DRAW to see it.";
 
 bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
@@ -80,6 +92,35 @@ double contrast(const QColor& a, const QColor& b) {
 }
 // WCAG's least contrast for large text: what a bold colour number needs against what lies behind it.
 constexpr double kReadable = 3.0;
+// WCAG's least contrast for text of ordinary size, such as the text screen's.
+constexpr double kReadableText = 4.5;
+
+// The colour of the sixteen that a colour name (one of Qt's SVG names, blanks left out) stands
+// for: the nearest, or -1 for a name that is no colour.
+int tableColourNamed(std::string name) {
+    std::erase(name, ' ');
+    const QColor named = QColor::fromString(QString::fromStdString(name).toLower());
+    if (!named.isValid()) return -1;
+    int nearest = -1;
+    int best = 0;
+    for (int n = 0; n <= 15; ++n) {
+        const QColor c = toQColor(colorFromNumber(n));
+        const int dr = c.red() - named.red(), dg = c.green() - named.green(), db = c.blue() - named.blue();
+        const int distance = dr * dr + dg * dg + db * db;
+        if (nearest < 0 || distance < best) nearest = n, best = distance;
+    }
+    return nearest;
+}
+
+// The numbers written in a text, such as those that a sentence names.
+std::set<int> numbersIn(const std::string& text) {
+    std::set<int> numbers;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        if (const auto digit = word.find_first_of("0123456789"); digit != std::string::npos)
+            numbers.insert(std::stoi(word.substr(digit)));
+    return numbers;
+}
 
 // The words in capitals of a text, such as the command words that a sentence names.
 std::set<std::string> wordsInCapitals(const std::string& text) {
@@ -121,6 +162,15 @@ struct Topic {
             std::ranges::find_if(paragraphs, [&](const std::string& p) { return contains(p, part); });
         return found == paragraphs.end() ? std::string() : *found;
     }
+    // The sentence that says a text, or the empty text.
+    std::string sentenceSaying(std::string_view part) const {
+        const std::string paragraph = paragraphSaying(part);
+        if (paragraph.empty()) return {};
+        const auto at = paragraph.find(part);
+        const auto before = paragraph.rfind(". ", at);
+        const auto start = before == std::string::npos ? 0 : before + 2;
+        return paragraph.substr(start, paragraph.find(". ", at) - start);
+    }
     std::string fixedPitchText(std::size_t paragraph) const {
         std::string text;
         for (const TextRun& run : runs)
@@ -156,6 +206,25 @@ std::vector<std::string> topicNames() {
         names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return names;
+}
+
+// A topic's list of the sixteen colours: its paragraph and its entries, such as "4 Dark Red (Red)".
+struct ColourList {
+    std::size_t paragraph = 0;
+    std::vector<std::string> entries; // empty: the topic has no list
+};
+
+ColourList colourListOf(const Topic& topic) {
+    const auto list = std::ranges::find_if(topic.paragraphs,
+                                           [](const std::string& p) { return p.starts_with("Colours: 0 "); });
+    if (list == topic.paragraphs.end()) return {};
+    ColourList found{static_cast<std::size_t>(list - topic.paragraphs.begin()), {}};
+    for (std::string entry : splitAt(list->substr(std::string_view("Colours: ").size()), ',')) {
+        std::erase(entry, '\n');
+        if (entry.ends_with('.')) entry.pop_back();
+        found.entries.push_back(entry.substr(entry.find_first_not_of(' ')));
+    }
+    return found;
 }
 
 class HelpTopicsTest : public FormTest {
@@ -258,6 +327,44 @@ protected:
         input::key(*wb.Text2, kKeyF1 + 1);
     }
 
+    // The JPEG files that the SLIDESHOW topic says to put in the program's folder.
+    static std::vector<std::string> slideNames(const Topic& topic) {
+        const std::string paragraph = topic.paragraphSaying(kPutPicturesFirst);
+        if (paragraph.empty()) return {};
+        std::string names = paragraph.substr(paragraph.find(kPutPicturesFirst) + kPutPicturesFirst.size());
+        names = names.substr(0, names.find(" and so on"));
+        std::vector<std::string> slides;
+        for (std::string name : splitAt(names, ','))
+            slides.push_back(name.substr(name.find_first_not_of(' ')));
+        return slides;
+    }
+
+    // A slide of one colour in the program's folder, as a camera would leave it.
+    void writeSlide(const std::string& name, const QColor& color) const {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(color);
+        ASSERT_TRUE(image.save(QString::fromStdString(state.AppPath + "/" + name), "JPG")) << name;
+    }
+    static std::vector<QColor> slideColours() { return {Qt::red, Qt::blue, Qt::green, Qt::yellow}; }
+
+    // What a topic says to do before its example can work on a fresh install.
+    void prepare(const Topic& topic) {
+        if (topic.says(kSaveSquareFirst)) saveSquareWithF10();
+        if (const auto paragraph = std::ranges::find_if(
+                topic.paragraphs, [](const std::string& p) { return contains(p, kMakeFirst); });
+            paragraph != topic.paragraphs.end()) {
+            const std::string first =
+                topic.fixedPitchText(static_cast<std::size_t>(paragraph - topic.paragraphs.begin()));
+            EXPECT_FALSE(first.empty()) << topic.name << ": no line to type first";
+            dialogs.clearRecord();
+            EXPECT_TRUE(runToItsEnd(first)) << topic.name << ": " << first;
+            EXPECT_EQ(troubleBoxes(), std::vector<std::string>{}) << topic.name << ": " << first;
+        }
+        const std::vector<std::string> slides = slideNames(topic);
+        for (std::size_t i = 0; i < slides.size(); ++i)
+            writeSlide(slides[i], slideColours()[i % slideColours().size()]);
+    }
+
     std::vector<std::string> troubleBoxes() const {
         std::vector<std::string> boxes;
         std::ranges::copy_if(dialogs.record(), std::back_inserter(boxes), [](const std::string& line) {
@@ -331,7 +438,7 @@ TEST_F(HelpTopicsTest, EveryTypedExampleRunsToItsEndWithItsInputs) {
         const Example example = exampleOf(topic);
         if (example.isProcedure()) continue;
         ASSERT_EQ(example.lines.size(), 1U) << name;
-        if (topic.says(kSaveSquareFirst)) saveSquareWithF10();
+        prepare(topic);
         dialogs.clearRecord();
         EXPECT_TRUE(runToItsEnd(example.lines.front())) << name << ": " << example.lines.front();
         EXPECT_EQ(troubleBoxes(), std::vector<std::string>{}) << name << ": " << example.lines.front();
@@ -376,22 +483,15 @@ TEST_F(HelpTopicsTest, ColourListsShowEachNumberReadablyInItsColourWithItsNames)
     std::vector<std::string> withColours;
     for (const std::string& name : topicNames()) {
         const Topic topic = load(name);
-        const auto list = std::ranges::find_if(
-            topic.paragraphs, [](const std::string& p) { return p.starts_with("Colours: 0 "); });
-        if (list == topic.paragraphs.end()) continue;
+        const ColourList list = colourListOf(topic);
+        if (list.entries.empty()) continue;
         withColours.push_back(name);
         EXPECT_TRUE(topic.says("At the start the drawing area is colour 5")) << name;
-        const auto paragraph = static_cast<std::size_t>(list - topic.paragraphs.begin());
-        std::vector<std::string> entries;
-        for (std::string entry : splitAt(list->substr(std::string_view("Colours: ").size()), ',')) {
-            std::erase(entry, '\n');
-            if (entry.ends_with('.')) entry.pop_back();
-            entries.push_back(entry.substr(entry.find_first_not_of(' ')));
-        }
-        ASSERT_EQ(entries.size(), 16U) << name;
+        ASSERT_EQ(list.entries.size(), 16U) << name;
+        std::set<int> onBlack;
         for (int n = 0; n <= 15; ++n) {
             const auto number = std::ranges::find_if(topic.runs, [&](const TextRun& run) {
-                return run.paragraph == paragraph && run.text == std::to_string(n);
+                return run.paragraph == list.paragraph && run.text == std::to_string(n);
             });
             ASSERT_NE(number, topic.runs.end()) << name << ": colour " << n;
             // Each number in its own colour, on a background that keeps it readable.
@@ -401,18 +501,98 @@ TEST_F(HelpTopicsTest, ColourListsShowEachNumberReadablyInItsColourWithItsNames)
                 << name << ": colour " << n;
             EXPECT_GE(contrast(shown, behind), kReadable)
                 << name << ": colour " << n << " on " << behind.name().toStdString();
-            // Its name as SHOW DETAILS writes it, after what a pupil sees where that differs.
-            const auto looks = std::ranges::find(kLooks, n, &std::pair<int, std::string_view>::first);
+            if (behind == QColor(Qt::black)) onBlack.insert(n);
+            // Its name as SHOW DETAILS writes it, after the name of what a pupil sees where that
+            // name would call to mind another of the sixteen colours.
+            const std::string& entry = list.entries[static_cast<std::size_t>(n)];
             const std::string& details = detailsNames[static_cast<std::size_t>(n)];
-            EXPECT_EQ(
-                entries[static_cast<std::size_t>(n)],
-                std::to_string(n) + " " +
-                    (looks == kLooks.end() ? details : std::string(looks->second) + " (" + details + ")"))
-                << name;
+            const std::string number_ = std::to_string(n) + " ";
+            ASSERT_TRUE(entry.starts_with(number_)) << name << ": " << entry;
+            const std::string names = entry.substr(number_.size());
+            const auto brackets = names.find(" (");
+            if (brackets == std::string::npos) {
+                EXPECT_EQ(names, details) << name;
+                EXPECT_EQ(tableColourNamed(details), n) << name << ": " << entry << " names another colour";
+            } else {
+                EXPECT_EQ(names.substr(brackets + 2), details + ")") << name;
+                EXPECT_NE(tableColourNamed(details), n) << name << ": " << entry << " needs no other name";
+                EXPECT_EQ(tableColourNamed(names.substr(0, brackets)), n)
+                    << name << ": " << entry << " names another colour";
+            }
         }
+        // The sentence under the list names the numbers that stand on black.
+        std::string onBlackSaid = topic.paragraphSaying(" stand on black");
+        onBlackSaid = onBlackSaid.substr(0, onBlackSaid.find(" stand on black"));
+        EXPECT_EQ(numbersIn(onBlackSaid.substr(onBlackSaid.rfind(';') + 1)), onBlack) << name;
     }
     for (const char* name : {"SETPC", "SETBG", "TEXTCOLOR", "TEXTBACKGROUND"})
         EXPECT_TRUE(std::ranges::find(withColours, name) != withColours.end()) << name;
+
+    // SHOW DETAILS names the colours of the commands that its sentence names, and no other.
+    std::set<std::string> named;
+    for (const std::string& word : withColours) {
+        typeLine(word + " 1");
+        const std::string caption = wb.Form1->caption();
+        typeLine(word + " 2");
+        if (wb.Form1->caption() != caption) named.insert(word);
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"SETPC", "SETBG"}));
+    for (const std::string& name : withColours) {
+        std::set<std::string> said = wordsInCapitals(load(name).paragraphSaying("SHOW DETAILS writes"));
+        said.erase("SHOW");
+        said.erase("DETAILS");
+        EXPECT_EQ(said, named) << name;
+    }
+}
+
+TEST_F(HelpTopicsTest, TopicsNameTheColoursOfTheirExamplesAsTheColourListsDo) {
+    // What a pupil sees of each colour: the first name of its entry in the lists, and every name
+    // that the lists give, so that a topic that says another one is caught.
+    const ColourList list = colourListOf(load("SETPC"));
+    ASSERT_EQ(list.entries.size(), 16U);
+    std::array<std::string, 16> looks;
+    std::vector<std::string> allNames;
+    for (std::size_t n = 0; n < 16; ++n) {
+        std::string names = list.entries[n].substr(list.entries[n].find(' ') + 1);
+        std::ranges::transform(names, names.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto brackets = names.find(" (");
+        looks[n] = names.substr(0, brackets);
+        allNames.push_back(looks[n]);
+        if (brackets != std::string::npos)
+            allNames.push_back(names.substr(brackets + 2, names.size() - brackets - 3));
+    }
+    std::ranges::sort(allNames,
+                      [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+
+    int checked = 0;
+    for (const std::string& name : topicNames()) {
+        const Topic topic = load(name);
+        if (!colourListOf(topic).entries.empty()) continue;
+        std::set<std::string> set;
+        for (const std::string& line : exampleOf(topic).lines) {
+            std::istringstream words(line);
+            for (std::string word, number; words >> word;)
+                if (word == "SETPC" && words >> number)
+                    set.insert(looks[static_cast<std::size_t>(std::stoi(number))]);
+        }
+        if (set.empty()) continue;
+        ++checked;
+        // The colours that the topic's words name, longest names first, each a whole word.
+        std::string words;
+        for (const std::string& paragraph : topic.paragraphs)
+            words += " " + paragraph + " ";
+        std::ranges::transform(words, words.begin(),
+                               [](unsigned char c) { return std::isalpha(c) ? std::tolower(c) : ' '; });
+        std::set<std::string> said;
+        for (const std::string& colour : allNames)
+            for (auto at = words.find(" " + colour + " "); at != std::string::npos;
+                 at = words.find(" " + colour + " ")) {
+                said.insert(colour);
+                words.replace(at + 1, colour.size(), std::string(colour.size(), '_'));
+            }
+        EXPECT_EQ(said, set) << name;
+    }
+    EXPECT_GE(checked, 3); // IF, ELSE, ENDIF
 }
 
 TEST_F(HelpTopicsTest, TopicsSayWhatTheCommandsDo) {
@@ -478,8 +658,16 @@ TEST_F(HelpTopicsTest, NegativeNumbersAreTypedAsZeroMinusAsTheTopicsSay) {
 
         const auto done = outcomeOf(right);
         EXPECT_EQ(troubleBoxes(), std::vector<std::string>{}) << right;
-        EXPECT_NE(outcomeOf(wrong), done) << wrong << " does what " << right << " does";
+        const auto joined = outcomeOf(wrong);
+        EXPECT_NE(joined, done) << wrong << " does what " << right << " does";
+        // The topic says that a box shows the answer exactly where one does.
+        const bool box =
+            std::ranges::any_of(joined.first, [](const std::string& r) { return contains(r, "Result:"); });
+        EXPECT_EQ(contains(advice, kShowsItsAnswer), box) << wrong;
     }
+    // The tips of the index say it in the same words.
+    EXPECT_TRUE(load("HELP").says(std::string("Plovix reads FD -10 as FD-10, which ") +
+                                  std::string(kShowsItsAnswer)));
 }
 
 TEST_F(HelpTopicsTest, TopicsThatDrawInThePenColourSayWhatTheyDoAfterPe) {
@@ -539,6 +727,291 @@ TEST_F(HelpTopicsTest, HelpSaysToClickThePageBeforeF11) {
     wb.RichTextBox1->setFocus();
     input::key(*wb.RichTextBox1, kKeyF1 + 10);
     EXPECT_TRUE(std::filesystem::exists("PAGE"));
+}
+
+TEST_F(HelpTopicsTest, ConsoleColourExamplesCanBeRead) {
+    // The console as it starts: red letters on blue in the command boxes, black letters on white on
+    // the text screen. No colour of letters reads well on both, and no colour behind both.
+    std::vector<const Control*> console(wb.Text1.begin(), wb.Text1.end());
+    console.push_back(wb.List4);
+    for (const TextBox* box : wb.Text1) {
+        EXPECT_EQ(toQColor(box->foreColor()), QColor(Qt::red));
+        const QColor back = toQColor(box->backColor());
+        EXPECT_TRUE(back.red() == 0 && back.green() == 0 && back.blue() > 0) << back.name().toStdString();
+    }
+    EXPECT_EQ(toQColor(wb.List4->foreColor()), QColor(Qt::black));
+    EXPECT_EQ(toQColor(wb.List4->backColor()), QColor(Qt::white));
+    for (int n = 0; n <= 15; ++n) {
+        const QColor colour = toQColor(colorFromNumber(n));
+        EXPECT_FALSE(std::ranges::all_of(console, [&](const Control* c) {
+            return contrast(colour, toQColor(c->backColor())) >= kReadableText;
+        })) << n;
+        EXPECT_FALSE(std::ranges::all_of(console, [&](const Control* c) {
+            return contrast(toQColor(c->foreColor()), colour) >= kReadableText;
+        })) << n;
+    }
+    for (const char* name : {"TEXTCOLOR", "TEXTBACKGROUND"})
+        EXPECT_TRUE(load(name).says("At the start the command boxes have red letters on blue and the text "
+                                    "screen black letters on white"))
+            << name;
+
+    // An example that recolours the console leaves every part that it recoloured readable.
+    console.push_back(wb.Prompt);
+    const auto colours = [&] {
+        std::vector<std::pair<ColorValue, ColorValue>> now;
+        for (const Control* c : console)
+            now.emplace_back(c->foreColor(), c->backColor());
+        return now;
+    };
+    std::vector<std::string> recoloured;
+    for (const std::string& name : topicNames()) {
+        if (name == "BYE" || name == "QUIT") continue;
+        const Example example = exampleOf(load(name));
+        if (example.isProcedure()) continue;
+        const auto before = colours();
+        runToItsEnd(example.lines.front());
+        const auto after = colours();
+        if (after == before) continue;
+        recoloured.push_back(name);
+        for (std::size_t i = 0; i < console.size(); ++i) {
+            if (after[i] == before[i]) continue;
+            EXPECT_GE(contrast(toQColor(after[i].first), toQColor(after[i].second)), kReadableText)
+                << name << ": " << example.lines.front() << " in " << console[i]->name();
+        }
+    }
+    EXPECT_EQ(recoloured, (std::vector<std::string>{"TEXTBACKGROUND", "TEXTCOLOR"}));
+}
+
+TEST_F(HelpTopicsTest, CommandlistSaysWhatItsFileHolds) {
+    typeLine("COMMANDLIST");
+    std::ifstream file("Commands.KWG", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        ASSERT_TRUE(line.ends_with('\r')) << line;
+        lines.push_back(line.substr(0, line.size() - 1));
+    }
+    ASSERT_FALSE(lines.empty());
+    std::set<std::string> listed;
+    std::set<std::string> twice;
+    for (const std::string& line : lines)
+        if (!listed.insert(line).second) twice.insert(line);
+    std::set<std::string> missing;
+    for (const std::string& name : topicNames())
+        if (name != kVariablesTopic && !listed.contains(name)) missing.insert(name);
+
+    const Topic topic = load("COMMANDLIST");
+    EXPECT_TRUE(
+        topic.says(std::to_string(lines.size()) + " lines, from " + lines.front() + " to " + lines.back()));
+    EXPECT_EQ(wordsInCapitals(topic.sentenceSaying(" twice")), twice);
+    EXPECT_EQ(wordsInCapitals(topic.sentenceSaying(" not in the list")), missing);
+}
+
+TEST_F(HelpTopicsTest, PictureExamplesShowPicturesAfterTheStepsTheirTopicsGive) {
+    // LOADPICTURE shows nothing on a fresh install, and after the line its topic gives first,
+    // the square that this line drew and saved.
+    const Topic loadPicture = load("LOADPICTURE");
+    const std::string load_ = exampleOf(loadPicture).lines.front();
+    typeLine(load_);
+    EXPECT_TRUE(wb.canvas->picture().isEmpty());
+    prepare(loadPicture);
+    EXPECT_TRUE(loadPicture.says("save it as CAT.Bmp"));
+    EXPECT_TRUE(std::filesystem::exists(state.AppPath + "/CAT.Bmp"));
+    runToItsEnd(load_);
+    const QImage picture = wb.canvas->picture().image();
+    ASSERT_FALSE(picture.isNull());
+    const int x = static_cast<int>(state.TurtleX / 15), y = static_cast<int>(state.TurtleY / 15);
+    EXPECT_EQ(picture.pixelColor(x, y - 10), toQColor(colorFromNumber(15)));     // on its first side
+    EXPECT_EQ(picture.pixelColor(x - 10, y - 10), toQColor(colorFromNumber(5))); // beside it
+
+    // A picture that SAVEPICTURE makes is no slide; the JPEG files that the topic names are, one
+    // a tick, until the numbers run out.
+    const Topic slideShow = load("SLIDESHOW");
+    const std::string show = exampleOf(slideShow).lines.front();
+    EXPECT_TRUE(slideShow.says(kNotASlide));
+    typeLine("LOADPICTURE NONE");
+    typeLine("SAVEPICTURE TRIP1");
+    EXPECT_TRUE(std::filesystem::exists(state.AppPath + "/TRIP1.Bmp"));
+    typeLine(show);
+    ASSERT_TRUE(wb.Timer3->isEnabled());
+    wb.Timer3->tick();
+    EXPECT_FALSE(wb.Timer3->isEnabled());
+    EXPECT_TRUE(wb.canvas->picture().isEmpty());
+
+    const std::vector<std::string> slides = slideNames(slideShow);
+    ASSERT_GE(slides.size(), 2U);
+    prepare(slideShow);
+    typeLine(show);
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        wb.Timer3->tick();
+        const QColor shown = wb.canvas->picture().image().pixelColor(10, 10);
+        const QColor made = slideColours()[i];
+        EXPECT_TRUE(std::abs(shown.red() - made.red()) < 8 && std::abs(shown.green() - made.green()) < 8 &&
+                    std::abs(shown.blue() - made.blue()) < 8)
+            << slides[i] << " shows " << shown.name().toStdString();
+    }
+    wb.Timer3->tick();
+    EXPECT_FALSE(wb.Timer3->isEnabled());
+}
+
+TEST_F(HelpTopicsTest, IfAndElseSayWhatAMissingEndifDoes) {
+    // The procedures of the IF and ELSE examples without their ENDIF lines.
+    const auto withoutEndif = [&](const std::string& name) {
+        std::vector<std::string> lines = exampleOf(load(name)).lines;
+        std::erase(lines, "ENDIF");
+        return lines;
+    };
+    std::vector<std::string> program = withoutEndif("IF");
+    std::ranges::copy(withoutEndif("ELSE"), std::back_inserter(program));
+    putInTheEditor(program);
+
+    // What a typed line does: the messages it shows, the pen colour, how far the turtle went, and
+    // whether the line's last command, a turn, still ran.
+    struct Outcome {
+        std::vector<std::string> messages;
+        int pen;
+        long steps;
+        bool wentOn;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto outcomeOf = [&](const std::string& call) {
+        typeLine("CS SETPC 15");
+        const std::vector<std::string> messages = messagesOf(call + " RT 45");
+        return Outcome{messages, state.PenColor,
+                       std::lround(std::hypot(state.TurtleX - 7680, state.TurtleY - 5760) / state.Resolution),
+                       state.TurtleHeading != 0};
+    };
+    const std::vector<std::string> misplaced = {"Misplaced Else"};
+    struct Case {
+        const char* topic;
+        const char* says;
+        const char* call;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"IF", "a true IF runs the lines after it up to END", "CHECK 80", {{}, 12, 80, true}},
+        {"IF",
+         "a false IF with no ELSE stops the program, without a message",
+         "CHECK 20",
+         {{}, 15, 0, false}},
+        {"IF", "a false IF with an ELSE runs the lines after the ELSE", "PICK 20", {{}, 10, 20, true}},
+        {"ELSE",
+         "a false condition still runs the lines after ELSE, up to END, and no message appears",
+         "PICK 20",
+         {{}, 10, 20, true}},
+        {"ELSE",
+         "A true condition runs the lines before ELSE, then shows the message \"Misplaced Else\" and "
+         "stops the program",
+         "PICK 80",
+         {misplaced, 12, 0, false}},
+        // The input of the call that stopped stays.
+        {"ELSE",
+         "without the ENDIF, PICK 80 stops there, and after it PICK 20 does what PICK 80 does",
+         "PICK 20",
+         {misplaced, 12, 0, false}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(load(c.topic).says(c.says)) << c.topic << ": " << c.says;
+        EXPECT_TRUE(outcomeOf(c.call) == c.outcome) << c.call << " (" << c.says << ")";
+    }
+    // It stays until the procedure reaches its END, as it does once the ENDIF is back.
+    EXPECT_TRUE(
+        load("ELSE").says("Until the procedure next reaches its END, its inputs then keep the numbers of "
+                          "the call that stopped"));
+    putInTheEditor(exampleOf(load("ELSE")).lines);
+    EXPECT_TRUE(outcomeOf("PICK 20") == (Outcome{{}, 12, 80, true}));
+    EXPECT_TRUE(outcomeOf("PICK 20") == (Outcome{{}, 10, 20, true}));
+}
+
+TEST_F(HelpTopicsTest, GotoSaysWhatTheLineAfterAnUndeclaredLabelDoes) {
+    const Topic topic = load("GOTO");
+    EXPECT_TRUE(topic.says("the next line you type does more than it says: after it, the rest of the "
+                           "procedure that called the stopped one runs, and some commands of your line may "
+                           "run again. The line after that runs as usual."));
+    putInTheEditor(
+        {"TO OUTER", "FD 10", "INNER", "RT 90", "FD 20", "END", "TO INNER", "GOTO NOWHERE", "FD 1", "END"});
+    typeLine("CS");
+    EXPECT_EQ(messagesOf("OUTER"), std::vector<std::string>{"UnDeclared Label: NOWHERE in Goto Statement"});
+    // The next line runs, then the rest of OUTER, then its own turn once more; INNER stays stopped.
+    typeLine("FD 5 LT 45");
+    const auto turtle = [&] { return std::tuple(state.TurtleX, state.TurtleY, state.TurtleHeading); };
+    const auto afterIt = turtle();
+    typeLine("FD 5");
+    const auto afterTheNext = turtle();
+    typeLine("CS");
+    typeLine("FD 10 FD 5 LT 45 RT 90 FD 20 LT 45");
+    EXPECT_EQ(afterIt, turtle());
+    typeLine("FD 5");
+    EXPECT_EQ(afterTheNext, turtle());
+}
+
+TEST_F(HelpTopicsTest, WritergbSaysWhereItsTextGoes) {
+    // "about N steps higher (at RESOLUTION 50)", at the resolution that Plovix starts with.
+    const Topic topic = load("WRITERGB");
+    const std::string said = topic.sentenceSaying(" steps higher (at RESOLUTION 50)");
+    ASSERT_FALSE(said.empty());
+    ASSERT_EQ(state.Resolution, 50);
+    const auto end = said.find(" steps higher");
+    const auto start = said.rfind(' ', end - 1) + 1;
+    const double stated = std::stod(said.substr(start, end - start));
+    EXPECT_TRUE(topic.says("The top-left corner of the text goes to the point x, y"));
+    EXPECT_TRUE(topic.says("In the full screen (FS) the two are the same."));
+    // The first ink of an X written at 0 0 by WRITERGB, and by WRITE at the turtle at 0 0 (WRITE
+    // puts the text's corner at the turtle), in the same colour and size: how much higher, in steps.
+    const auto inkTop = [&](const std::string& line) {
+        typeLine(line);
+        const QImage image = wb.canvas->image();
+        const QColor back = toQColor(colorFromNumber(5));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != back) return std::pair(x, y);
+        return std::pair(-1, -1);
+    };
+    const auto higher = [&](const std::string& layout) {
+        const auto rgb = inkTop(layout + "CS WRITERGB \"X,255 0 0 12\"");
+        const auto write = inkTop(layout + "CS SETPC 12 WRITE \"X\"");
+        EXPECT_EQ(rgb.first, write.first) << layout;
+        return (write.second - rgb.second) * 15.0 / state.Resolution;
+    };
+    // One pixel of rounding either way.
+    const double pixel = 15.0 / state.Resolution;
+    EXPECT_LE(std::abs(higher("") - stated), 0.5 + pixel);
+    EXPECT_LE(std::abs(higher("FS ")), pixel);
+}
+
+TEST_F(HelpTopicsTest, TopicsWhoseExamplesDrawUnderTheWelcomePictureSaySo) {
+    std::vector<std::string> drawing;
+    for (const std::string& name : topicNames()) {
+        if (name == "BYE" || name == "QUIT") continue;
+        const Topic topic = load(name);
+        const Example example = exampleOf(topic);
+        if (example.isProcedure()) putInTheEditor(example.lines);
+        // As just after the start: the pen and the drawing area as they start, the welcome picture
+        // over them.
+        typeLine("SS HIDE PD DRAWMODE 13 SETPC 15 LW 4 RESOLUTION 50 WINDOW LOADPICTURE NONE CS");
+        wb.Timer3->setEnabled(false);
+        wb.Image1->setVisible(true);
+        const QImage before = wb.canvas->image();
+        const QImage pictureBefore = wb.canvas->picture().image();
+        if (example.isProcedure()) {
+            runToItsEnd(example.call);
+        } else {
+            prepare(topic);
+            runToItsEnd(example.lines.front());
+            if (wb.Timer3->isEnabled()) wb.Timer3->tick();
+        }
+        // What it put on the drawing area as it was (FS makes the area larger, not different).
+        const QImage drawn = wb.canvas->image();
+        const bool hidden = wb.Image1->visible() && (drawn.copy(before.rect()) != before ||
+                                                     wb.canvas->picture().image() != pictureBefore);
+        EXPECT_EQ(topic.says(kWelcome), hidden) << name;
+        if (!hidden) continue;
+        drawing.push_back(name);
+        // DRAW takes the picture away and keeps the drawing.
+        typeLine("DRAW");
+        EXPECT_FALSE(wb.Image1->visible()) << name;
+        EXPECT_EQ(wb.canvas->image(), drawn) << name;
+    }
+    EXPECT_GE(drawing.size(), 50U);
 }
 
 } // namespace
