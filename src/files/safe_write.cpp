@@ -33,16 +33,18 @@ bool writeProtected(const fs::file_status& status) {
 }
 
 // The path that a save by this name writes: the name itself, or the end of its chain of symbolic
-// links, each relative target taken from its link's folder. False for a chain that goes round.
+// links, each relative target taken from its link's folder. False for a chain longer than the
+// system follows when it opens a file (Linux: 40 links), which also ends a chain that goes round.
 bool followLinks(fs::path& path) {
-    for (int link = 0; link < 40; ++link) { // as many as the system itself follows
+    constexpr int kMaxLinks = 40;
+    for (int followed = 0;; ++followed) {
         std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(path, error))) return true;
+        if (followed == kMaxLinks) return false;
         const fs::path target = fs::read_symlink(path, error);
         if (error) return false;
         path = path.parent_path() / target;
     }
-    return false;
 }
 
 bool writeBytes(const fs::path& path, std::string_view bytes) {

@@ -13,8 +13,8 @@ namespace plovix {
 // no write permission is write-protected and is not replaced, whoever runs the program. Returns
 // false, leaving any old file as it was and no temporary file behind, when anything fails: a name
 // the file system refuses, a missing folder, no room, no right to write, a write-protected file,
-// links that go round, or anything but a plain file (a folder, a pipe, a device) in the file's
-// place. Never throws.
+// links that go round or more of them than the system follows (40), or anything but a plain file
+// (a folder, a pipe, a device) in the file's place. Never throws.
 bool writeFileSafely(const std::filesystem::path& target, std::string_view bytes) noexcept;
 
 } // namespace plovix

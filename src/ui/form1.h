@@ -55,6 +55,7 @@ public:
     std::string editorText() const override;
     void setEditorText(const std::string& text) override;
     void appendEditorText(const std::string& text) override;
+    bool editorEndsInOpenLine() const override;
     void setList1(const std::vector<std::string>& rows) override;
     void setList2(const std::vector<std::string>& rows) override;
     void setList3(const std::vector<std::string>& rows) override;

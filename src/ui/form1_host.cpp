@@ -31,6 +31,10 @@ void Form1::appendEditorText(const std::string& text) {
     wb_.Text2->appendText(text);
 }
 
+bool Form1::editorEndsInOpenLine() const {
+    return wb_.Text2->endsInOpenLine();
+}
+
 void Form1::addHistoryRow(const std::string& row) {
     wb_.List4->addItem(row);
 }

@@ -34,14 +34,17 @@ public:
     virtual void setEditorText(const std::string& text) = 0;
     // Appends to the editor's text without rewriting what it holds, which a long text makes slow.
     virtual void appendEditorText(const std::string& text) = 0;
+    // Whether the editor's text ends in a line with no line break after it (an empty text does
+    // not), told without reading the whole text.
+    virtual bool editorEndsInOpenLine() const = 0;
 
     // The Diagnosis read-outs: each list is replaced as a whole by the rows given.
     virtual void setList1(const std::vector<std::string>& rows) = 0; // "Intermediate Contents"
     virtual void setList2(const std::vector<std::string>& rows) = 0; // "Variables"
     virtual void setList3(const std::vector<std::string>& rows) = 0; // "Procedures"
-    virtual void setLabel17(const std::string& text) = 0;           // REPEAT counter name
-    virtual void setLabel18(const std::string& text) = 0;           // REPEAT label name
-    virtual void setLabel19(const std::string& text) = 0;           // control string
+    virtual void setLabel17(const std::string& text) = 0;            // REPEAT counter name
+    virtual void setLabel18(const std::string& text) = 0;            // REPEAT label name
+    virtual void setLabel19(const std::string& text) = 0;            // control string
     // Appends one row to the history list `List4`.
     virtual void addHistoryRow(const std::string& row) = 0;
 

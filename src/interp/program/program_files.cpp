@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "expr/failure.h"
-#include "files/safe_write.h"
 #include "expr/number_text.h"
 #include "expr/text_utils.h"
+#include "files/safe_write.h"
 #include "program_store.h"
 #include "repeat_rewriting.h"
 
@@ -35,6 +35,16 @@ std::string readProgramFile(const Interpreter& ip, const std::string& name) {
     return text;
 }
 
+// The loaded text starts on a line of its own: after a last line without a line break its first
+// line would join that line ("ENDTO SQUARE"), and the next F2 would store the two as one.
+void appendToEditor(Interpreter& ip, const std::string& text) {
+    const bool startsLine = text.empty() || text.front() == '\r' || text.front() == '\n';
+    if (!startsLine && ip.host.editorEndsInOpenLine())
+        ip.host.appendEditorText("\r\n" + text);
+    else
+        ip.host.appendEditorText(text);
+}
+
 // Splits a text into the store from `start`, rewrites REPEAT lines, then trims the lines and
 // rebuilds the two lists.
 void fillStore(Interpreter& ip, std::string_view text, int start) {
@@ -51,7 +61,7 @@ void FileLoad(Interpreter& ip, const std::string& NameOfTheFileWithoutExtension)
     const bool loaded = skipping([&] {
         std::string text = readProgramFile(ip, name);
         ip.LoadedFileText = std::move(text);
-        ip.host.appendEditorText(ip.LoadedFileText);
+        appendToEditor(ip, ip.LoadedFileText);
         MakeArray(ip, name);
     });
     if (!loaded)

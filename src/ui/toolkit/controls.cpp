@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
@@ -135,6 +136,12 @@ void TextBox::appendText(const std::string& more) {
     end.movePosition(QTextCursor::End);
     end.insertText(toQtLines(tail));
     document->setUndoRedoEnabled(undo);
+}
+
+bool TextBox::endsInOpenLine() const {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget()))
+        return !edit->document()->lastBlock().text().isEmpty();
+    return !text().empty();
 }
 
 void TextBox::setBorder(bool border) {

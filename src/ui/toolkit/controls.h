@@ -23,6 +23,9 @@ public:
     // The text becomes setText(text() + more) would make it, without reading or rewriting what
     // the box holds; the cursor stays where it was.
     void appendText(const std::string& more);
+    // Whether the text ends in a line with no line break after it (an empty text does not); a
+    // multi-line box tells it from its last line alone.
+    bool endsInOpenLine() const;
     bool border() const { return border_; }
     void setBorder(bool border);
 

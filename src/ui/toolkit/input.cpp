@@ -44,10 +44,37 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, QPoint global, 
     QApplication::sendEvent(widget, &event);
 }
 
+// Whether a press gives the widget the focus: it, and the widget its focus goes to, take the focus
+// on a click.
+bool takesClickFocus(const QWidget* widget) {
+    const QWidget* focus = widget;
+    while (focus->focusProxy() != nullptr)
+        focus = focus->focusProxy();
+    return (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+           (focus->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+}
+
+// Qt gives the focus on a press from the window system only, before the press arrives: to the
+// pressed widget or the nearest of its containers under the mouse that takes the focus on a click,
+// unless one on the way holds the focus already. A synthetic press gets the same here.
+void focusAsAPressDoes(QWidget* widget, QPoint local) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (w->isEnabled() && w->rect().contains(local) && takesClickFocus(w)) {
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (w->isWindow()) return;
+        const QWidget* focus = w->focusProxy() != nullptr ? w->focusProxy() : w;
+        if (focus->hasFocus()) return;
+        local += w->pos();
+    }
+}
+
 void sendMouseTo(const Control& control, QEvent::Type type, int button, int buttons, int shift, float x,
                  float y) {
     requireShown(control);
     const auto [widget, pixel] = mouseTarget(control, x, y);
+    if (type == QEvent::MouseButtonPress) focusAsAPressDoes(widget, pixel);
     sendMouse(widget, type, pixel, widget->mapToGlobal(pixel), button, buttons, shift);
 }
 

@@ -15,7 +15,9 @@ namespace input {
 
 // Presses and releases a key in the control, as if it had the focus.
 void key(Control& control, int keyCode, int shift = 0);
-// Presses the mouse on the control at (x, y) twips of the control.
+// Presses the mouse on the control at (x, y) twips of the control. As a press from the window
+// system, it first gives the focus to what is under the mouse, or its nearest container, when that
+// takes the focus on a click (a click, a pick and a drag press too).
 void mouseDown(Control& control, int button, int shift, float x, float y);
 void mouseUp(Control& control, int button, int shift, float x, float y);
 // Moves the mouse over the control to (x, y) twips of the control, buttons held.

@@ -34,20 +34,26 @@ std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::s
     return *std::min_element(matches.begin(), matches.end());
 }
 
+// Whether the folder holds an entry of that name. A link counts, also one whose target is missing:
+// the name leads to where the link points, and a save by that name makes the file there.
+bool isEntry(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 } // namespace
 
 std::string resolvePath(const std::string& userPath) {
     std::string path = userPath;
     std::replace(path.begin(), path.end(), '\\', '/');
-    std::error_code error;
-    if (path.empty() || fs::exists(path, error)) return path;
+    if (path.empty() || isEntry(path)) return path;
 
     const fs::path given(path);
     fs::path resolved = given.root_path();
     bool matching = true;
     for (const fs::path& part : given.relative_path()) {
         const std::string name = part.string();
-        if (matching && !name.empty() && name != "." && name != ".." && !fs::exists(resolved / part, error)) {
+        if (matching && !name.empty() && name != "." && name != ".." && !isEntry(resolved / part)) {
             if (auto found = findIgnoringCase(resolved, name)) {
                 resolved /= *found;
                 continue;

@@ -8,10 +8,12 @@
 
 namespace plovix {
 
-// A user's path made into one this file system can open. Each part that exists as written is
-// kept; one that does not is matched without regard to (ASCII) case among the entries of its
-// folder, the first in name order; from the first part that matches nothing the rest stays as
-// written (a file about to be created). Relative paths stay relative to the current folder.
+// A user's path made into one this file system can open. Each part that is an entry of its folder
+// as written is kept, a link too, even one whose target is missing (a save by that name writes where
+// the link points, never to a name that differs only in case); one that is not is matched without
+// regard to (ASCII) case among the entries of its folder, the first in name order; from the first
+// part that matches nothing the rest stays as written (a file about to be created). Relative paths
+// stay relative to the current folder.
 std::string resolvePath(const std::string& userPath);
 
 // The font family that stands for a Windows font name: "Arial" -> "Liberation Sans",

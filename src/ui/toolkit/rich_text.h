@@ -15,13 +15,16 @@ namespace plovix {
 // colour table with \cf and \highlight (the background behind text), the font table with \f and
 // \deff, \'hh and \u escapes; \binN data is passed over. A font of family \fmodern (or \fprq1),
 // or named "Courier New" or "Courier", shows in a fixed-pitch font. Every other control word and
-// destination is skipped. Malformed input (unbalanced braces, cut-off escapes, huge numbers) never
-// fails or hangs, and the time taken grows in step with the input. Reading stops after
-// `maxPieces` runs of text and paragraphs, and then gives false.
+// destination is skipped. Text under no \fs (none yet, or none since \plain) has no size of its
+// own and shows in the document's default font, the viewer's, as plain text does. Malformed input
+// (unbalanced braces, cut-off escapes, huge numbers) never fails or hangs, and the time taken grows
+// in step with the input. Reading stops after `maxPieces` runs of text and paragraphs, and then
+// gives false.
 bool readRtf(std::string_view rtf, QTextDocument& document,
              std::size_t maxPieces = std::numeric_limits<std::size_t>::max());
-// Writes a document as RTF that readRtf reads back (bold, italic, underline, size, colour,
-// background colour, fixed pitch, and every character): a font table of "Arial" (\f0) and
+// Writes a document as RTF that readRtf reads back as it was (bold, italic, underline, size,
+// colour, background colour, fixed pitch, and every character), and that writes the same bytes
+// again once read: text without a size of its own gets no \fs. A font table of "Arial" (\f0) and
 // "Courier New" (\f1).
 std::string writeRtf(const QTextDocument& document);
 // Whether a file's bytes are RTF ("{\rtf").

@@ -23,7 +23,9 @@ struct State {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    int halfPoints = 24;
+    // 0: no size of its own, so the text shows in the viewer's font as plain text does, and is
+    // written back without one.
+    int halfPoints = 0;
     int color = 0;     // index into the colour table, 0 = automatic
     int highlight = 0; // colour table index of the background behind the text, 0 = none
     int font = -1;     // \fN; -1: the document's default font (\deffN)
@@ -216,7 +218,7 @@ private:
         else if (name == "plain") {
             flush();
             state_.bold = state_.italic = state_.underline = false;
-            state_.halfPoints = 24;
+            state_.halfPoints = 0;
             state_.color = 0;
             state_.highlight = 0;
             state_.font = -1;
@@ -358,7 +360,7 @@ private:
         f.setFontWeight(runState_->bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(runState_->italic);
         f.setFontUnderline(runState_->underline);
-        f.setFontPointSize(runState_->halfPoints / 2.0);
+        if (runState_->halfPoints > 0) f.setFontPointSize(runState_->halfPoints / 2.0);
         if (const QColor* color = tableColor(runState_->color)) f.setForeground(*color);
         if (const QColor* color = tableColor(runState_->highlight)) f.setBackground(*color);
         if (fixedPitch(*runState_)) setFixedPitch(f);

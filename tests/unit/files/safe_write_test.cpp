@@ -126,6 +126,28 @@ TEST_P(WriteFileSafely, ReplacesOnlyAPlainFileThatItsOwnerMayWrite) {
     EXPECT_EQ(entriesIn(dir.path()), entries + (c.written && c.found == Found::Nothing ? 1U : 0U));
 }
 
+// A chain of links is followed as far as the system follows one when it opens a file: 40 links on
+// Linux. One link more is refused and changes nothing.
+TEST(WriteFileSafelyThroughLinks, FollowsAsManyLinksAsTheSystemOpens) {
+    for (const int links : {40, 41}) {
+        TempDir dir;
+        dir.write("PROG.LGO", "old");
+        fs::path name = "PROG.LGO";
+        for (int link = 1; link <= links; ++link) {
+            const fs::path next = "LINK" + std::to_string(link);
+            fs::create_symlink(name, dir.path() / next);
+            name = next;
+        }
+        const fs::path saved = dir.path() / name;
+        const bool opens = std::ifstream(saved).is_open();
+        EXPECT_EQ(opens, links == 40) << "the system, " << links << " links";
+        EXPECT_EQ(writeFileSafely(saved, "new"), opens) << links << " links";
+        EXPECT_EQ(contentOf(dir.path() / "PROG.LGO"), opens ? "new" : "old") << links << " links";
+        EXPECT_TRUE(fs::is_symlink(saved));
+        EXPECT_EQ(entriesIn(dir.path()), static_cast<std::size_t>(links) + 1);
+    }
+}
+
 // Test names from the cases' descriptions.
 std::string nameOf(const testing::TestParamInfo<Case>& param) {
     std::string name = param.param.what;

@@ -57,6 +57,38 @@ TEST_F(ProgramFilesTest, LoadAppendsToEditorAndStore) {
     EXPECT_TRUE(host.boxes.empty());
 }
 
+// A loaded program starts on a line of its own: after an editor text whose last line has no line
+// break, a CR LF comes first; otherwise the text is appended as it is. Either way the next F2
+// stores what the load stored.
+TEST_F(ProgramFilesTest, LoadStartsTheProgramOnANewLineOfTheEditor) {
+    const std::string square = "TO SQUARE\r\nFD 20\r\nEND\r\n";
+    struct Case {
+        std::string editor, file, after;
+    };
+    const Case cases[] = {
+        {"TO TRI\r\nFD 10\r\nEND", square, "TO TRI\r\nFD 10\r\nEND\r\n" + square},
+        {"TO TRI\r\nFD 10\r\nEND", "  \tTO SQUARE", "TO TRI\r\nFD 10\r\nEND\r\n  \tTO SQUARE"},
+        {"TO TRI\r\nFD 10\r\nEND\r\n", square, "TO TRI\r\nFD 10\r\nEND\r\n" + square},
+        {"TO TRI\r\nFD 10\r\nEND", "\r\n" + square, "TO TRI\r\nFD 10\r\nEND\r\n" + square},
+        {"TO TRI\r\nFD 10\r\nEND", "\n" + square, "TO TRI\r\nFD 10\r\nEND\n" + square},
+        {"TO TRI\r\nFD 10\r\nEND", "", "TO TRI\r\nFD 10\r\nEND"},
+        {"", square, square},
+    };
+    for (const Case& c : cases) {
+        writeBytes(folder / "SQUARE.LGO", c.file);
+        host.editor = c.editor;
+        MakeEmptyFileDataArray(ip);
+        FillFiledataArrayFromEdit(ip);
+        FileLoad(ip, (folder / "SQUARE").string());
+        EXPECT_EQ(host.editor, c.after) << c.file;
+        const Lines loaded = program();
+        MakeEmptyFileDataArray(ip);
+        FillFiledataArrayFromEdit(ip);
+        EXPECT_EQ(program(), loaded) << c.file;
+    }
+    EXPECT_TRUE(host.boxes.empty());
+}
+
 TEST_F(ProgramFilesTest, CarriageReturnsAloneEndLines) {
     FileLoad(ip, kData + "/TRI");
     EXPECT_EQ(program().front(), "TO TRI");
@@ -131,7 +163,8 @@ TEST_F(ProgramFilesTest, RepeatedLoadsAppendWithoutRewritingTheEditor) {
     host.editor = "OLD\r\n";
     for (int n = 0; n < 3; ++n)
         FileLoad(ip, (folder / "BIG").string());
-    EXPECT_EQ(host.editor, "OLD\r\n" + text + text + text);
+    // The file ends without a line break, so each later copy starts on a line of its own.
+    EXPECT_EQ(host.editor, "OLD\r\n" + text + "\r\n" + text + "\r\n" + text);
     EXPECT_EQ(host.editorRewrites, 0);
     EXPECT_EQ(host.boxes.size(), 3u);
 }

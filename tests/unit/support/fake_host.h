@@ -49,9 +49,12 @@ public:
             return a;
         }
         switch (buttons) {
-        case MsgButtons::YesNo: return MsgAnswer::Yes;
-        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-        case MsgButtons::OK: break;
+        case MsgButtons::YesNo:
+            return MsgAnswer::Yes;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
+        case MsgButtons::OK:
+            break;
         }
         return MsgAnswer::OK;
     }
@@ -62,6 +65,9 @@ public:
         ++editorRewrites;
     }
     void appendEditorText(const std::string& text) override { editor += text; }
+    bool editorEndsInOpenLine() const override {
+        return !editor.empty() && editor.back() != '\n' && editor.back() != '\r';
+    }
 
     void setList1(const std::vector<std::string>& rows) override { list1 = rows; }
     void setList2(const std::vector<std::string>& rows) override { list2 = rows; }

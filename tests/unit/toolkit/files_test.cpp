@@ -43,6 +43,31 @@ TEST(ResolvePath, FindsNamesWithoutRegardToCaseFolderByFolder) {
     EXPECT_EQ(resolvePath(base + "/Programs/Square.lgo"), base + "/Programs/SQUARE.LGO");
 }
 
+// A link is the entry that its name names, whether its target is there or not: a name that differs
+// only in case beside it is never taken for it.
+TEST(ResolvePath, ALinkIsKeptAsWrittenEvenWhenItsTargetIsMissing) {
+    test::TempDir dir;
+    const std::string base = dir.path().string();
+    dir.write("Programs/X.LGO", "TO X");
+    dir.write("Programs/DEEP/Y.LGO", "TO Y");
+    dir.write("other/kept", "");
+    std::filesystem::create_symlink("../other/new-x.LGO", dir.path() / "Programs/x.LGO");
+    std::filesystem::create_symlink("../other/kept", dir.path() / "Programs/k.LGO");
+    std::filesystem::create_symlink("missing", dir.path() / "Programs/deep");
+    struct Case {
+        std::string given, found;
+    };
+    const Case cases[] = {
+        {base + "\\Programs\\x.LGO", base + "/Programs/x.LGO"},
+        {base + "\\Programs\\k.LGO", base + "/Programs/k.LGO"},
+        {base + "\\programs\\x.LGO", base + "/Programs/x.LGO"},
+        {base + "\\Programs\\deep\\Y.LGO", base + "/Programs/deep/Y.LGO"},
+        {base + "\\Programs\\X.lgo", base + "/Programs/X.LGO"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resolvePath(c.given), c.found) << c.given;
+}
+
 TEST(ResolvePath, RelativePathsStayRelativeToTheCurrentFolder) {
     test::TempDir dir;
     dir.write("KWHELP/HELP", "help");

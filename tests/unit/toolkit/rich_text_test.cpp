@@ -225,6 +225,70 @@ TEST(RichTextBox, LoadsPlainTextAndRtfFilesByAUsersPath) {
     EXPECT_EQ(viewer.text(), "caf\xc3\xa9");
 }
 
+// How each character shows in the viewer, one line a character: the character, the font that the
+// layout takes (its format over the viewer's own font), as the font system finds it, and the colours.
+std::vector<std::string> looksOf(const QTextDocument& document) {
+    std::vector<std::string> looks;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QFontInfo font(format.font().resolve(document.defaultFont()));
+            const auto colour = [](const QBrush& brush) {
+                return brush.style() == Qt::NoBrush ? std::string("none")
+                                                    : brush.color().name().toStdString();
+            };
+            const std::string look =
+                " " + font.family().toStdString() + " " + std::to_string(font.pixelSize()) +
+                "px bold=" + std::to_string(font.bold()) + " italic=" + std::to_string(font.italic()) +
+                " underline=" + std::to_string(format.fontUnderline()) +
+                " fixed=" + std::to_string(font.fixedPitch()) + " fore=" + colour(format.foreground()) +
+                " back=" + colour(format.background());
+            for (const QChar c : it.fragment().text())
+                looks.push_back(std::to_string(c.unicode()) + look);
+        }
+        looks.emplace_back("paragraph end");
+    }
+    return looks;
+}
+
+// F11 writes the viewer's document as RTF followed by a line break. A topic saved so shows exactly
+// as before when it is opened again, whether it was plain text, shown in the viewer's own font, or
+// rich text, and saving it again writes the same bytes.
+TEST(RichTextBox, ATopicSavedAsRtfShowsAsBeforeAndSavesToTheSameBytes) {
+    std::ifstream help(std::filesystem::path(PLOVIX_KWHELP) / "HELP", std::ios::binary);
+    const std::string topic{std::istreambuf_iterator<char>(help), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(topic.empty());
+    const std::string sources[] = {
+        "FD moves the turtle.\r\n\r\nExample:\tFD 100\r\ncaf\xc3\xa9 \xe2\x82\xac {x} a\\b\r\n",
+        "one\rtwo\nthree",
+        "caf\xe9\x01",
+        R"({\rtf1 {\b FD} moves\par {\i plain} size\plain  after plain})",
+        R"({\rtf1{\fonttbl{\f0\fswiss Arial;}{\f1\fmodern Courier New;}}{\colortbl ;\red255\green0\blue0;})"
+        R"(\fs24 {\b\fs32 FD}\par \cf1\highlight1 red {\f1\ul FD 100}\plain  small\fs17  odd})",
+        topic,
+    };
+    test::TempDir dir;
+    Window window;
+    RichTextBox viewer(window, "RichTextBox1");
+    for (const std::string& source : sources) {
+        dir.write("KWHELP/TOPIC", source);
+        viewer.loadFile(dir / "KWHELP/TOPIC");
+        const std::vector<std::string> shown = looksOf(viewer.document());
+        const std::string saved = viewer.rtf() + "\r\n";
+        dir.write("KWHELP/SAVED", saved);
+        viewer.setText("");
+        viewer.loadFile(dir / "KWHELP/SAVED");
+        EXPECT_EQ(looksOf(viewer.document()), shown) << source.substr(0, 40);
+        EXPECT_EQ(viewer.rtf() + "\r\n", saved) << source.substr(0, 40);
+    }
+    // Plain text shows in the viewer's font, 8.25 points: 11 pixels.
+    dir.write("KWHELP/TOPIC", sources[0]);
+    viewer.loadFile(dir / "KWHELP/TOPIC");
+    EXPECT_EQ(looksOf(viewer.document()).front(),
+              "70 Liberation Sans 11px bold=0 italic=0 underline=0 fixed=0 "
+              "fore=none back=none");
+}
+
 std::string repeated(const std::string& piece, int times) {
     std::string out;
     for (int i = 0; i < times; ++i)

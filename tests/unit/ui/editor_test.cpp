@@ -41,17 +41,21 @@ TEST_F(FormTest, LoadsAppendToTheEditorAsJoiningItsTextWould) {
     std::string big = lines(5460, "FD 1");
     big.append(32767 - big.size(), 'X');
     const std::string mixed = "RT 1\rLT 2\nFD\t3\r\n\r\xA0";
+    const std::string ended = "FD 2\r";
     std::ofstream(folder / "BIG.LGO", std::ios::binary) << big;
     std::ofstream(folder / "MIXED.LGO", std::ios::binary) << mixed;
+    std::ofstream(folder / "ENDED.LGO", std::ios::binary) << ended;
     state.AppPath = folder.string();
 
     wb.Text2->setText("to square\r\nfd 10");
     TextBox joined(*wb.Form1, "Joined", TextBox::Kind::MultiLineWithScrollBar);
-    joined.setText(wb.Text2->text());
+    // A load after a last line without a line break starts on a new line: here after the editor's
+    // own text, BIG and MIXED, but not after ENDED.
+    joined.setText(wb.Text2->text() + "\r\n");
     for (int n = 0; n < 3; ++n) {
-        for (std::string line : {"LOAD BIG", "LOAD MIXED"})
+        for (std::string line : {"LOAD BIG", "LOAD MIXED", "LOAD ENDED"})
             form.execute(line);
-        joined.setText(joined.text() + big + mixed);
+        joined.setText(joined.text() + big + "\r\n" + mixed + "\r\n" + ended);
     }
     EXPECT_EQ(wb.Text2->text(), joined.text());
     std::filesystem::remove_all(folder);

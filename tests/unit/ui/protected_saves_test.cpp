@@ -1,8 +1,12 @@
 // Every save of the window onto a write-protected file, run as a user runs it: F10, SHOW SAVEAS,
 // COMMANDLIST, SAVEPICTURE and F11 leave the file byte for byte and tell the user what they tell of
 // any save that fails. The same save onto the file made writable replaces it. A pipe in the file's
-// place fails the same way, and a link to a file not made yet is written through.
+// place fails the same way, and a link to a file not made yet is written through, also when a file
+// whose name differs only in case sits beside it; a load by such a link reads nothing.
 #include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +16,7 @@
 
 #include "../toolkit/temp_dir.h"
 #include "ui/form1.h"
+#include "ui/toolkit/canvas.h"
 #include "ui/toolkit/input.h"
 #include "ui/toolkit/keycodes.h"
 
@@ -51,6 +56,8 @@ struct Session {
         input::type(*wb.Text1[0], line);
         input::key(*wb.Text1[0], kKeyEnter);
     }
+    // A command line as a program runs it: in the case it is written.
+    void runLine(std::string line) { form.execute(line); }
 
     TempDir dir;
     InFolder inFolder{dir.path()};
@@ -69,35 +76,35 @@ struct SaveCase {
 
 const SaveCase kSaves[] = {
     {"F10 in the editor",
-     "PROG.LGO",
+     "Prog.LGO",
      [](Session& s) {
          s.typeLine("EDIT");
          input::type(*s.wb.Text2, "to new\r\nfd 20\r\nend");
-         s.dialogs.queueAnswer(std::string("PROG"));
+         s.dialogs.queueAnswer(std::string("Prog"));
          input::key(*s.wb.Text2, kF10);
      },
-     {"inputbox \"Save As\" \"Enter the file name\" \"\" -> \"PROG\""},
-     "msgbox \"Plovix\" OK critical \"Unable to Save File PROG.LGO\" -> OK"},
+     {"inputbox \"Save As\" \"Enter the file name\" \"\" -> \"Prog\""},
+     "msgbox \"Plovix\" OK critical \"Unable to Save File Prog.LGO\" -> OK"},
     {"SHOW SAVEAS",
-     "PROG.LGO",
+     "Prog.LGO",
      [](Session& s) {
-         s.dialogs.queueAnswer(std::string("PROG"));
+         s.dialogs.queueAnswer(std::string("Prog"));
          s.typeLine("SHOW SAVEAS");
      },
-     {"filedialog saveas \"Plovix File(.LGO)\" -> \"PROG\""},
+     {"filedialog saveas \"Plovix File(.LGO)\" -> \"Prog\""},
      ""},
     {"COMMANDLIST", "Commands.KWG", [](Session& s) { s.typeLine("COMMANDLIST"); }, {}, ""},
     {"SAVEPICTURE", "ART.Bmp", [](Session& s) { s.typeLine("SAVEPICTURE ART"); }, {}, ""},
     {"F11 in the help viewer",
-     "KWHELP/CIRCLE",
+     "KWHELP/Circle",
      [](Session& s) {
          s.dir.write("KWHELP/FD", "FD 10\r\n");
          s.typeLine("HELP FD");
-         s.dialogs.queueAnswer(std::string("KWHELP\\CIRCLE"));
+         s.dialogs.queueAnswer(std::string("KWHELP\\Circle"));
          input::key(*s.wb.RichTextBox1, kF11);
      },
-     {"inputbox \"Save for Help\" \"Enter the file name\" \"\" -> \"KWHELP\\\\CIRCLE\""},
-     "msgbox \"Plovix\" OK critical \"Unable to Save File KWHELP\\\\CIRCLE\" -> OK"},
+     {"inputbox \"Save for Help\" \"Enter the file name\" \"\" -> \"KWHELP\\\\Circle\""},
+     "msgbox \"Plovix\" OK critical \"Unable to Save File KWHELP\\\\Circle\" -> OK"},
 };
 
 // The dialogs of a save that cannot write its file.
@@ -156,6 +163,79 @@ TEST(ProtectedSaves, ASaveThroughALinkMakesTheFileThatItNames) {
         EXPECT_TRUE(fs::is_symlink(link)) << c.what << " replaced the link";
         EXPECT_FALSE(contentOf(shared / "PROG").empty()) << c.what;
         EXPECT_EQ(session.dialogs.record(), c.asked) << c.what;
+    }
+}
+
+// The name in capitals: beside the saved name it sorts first, so a lookup without regard to case
+// that passed over the saved name would take it.
+fs::path lookAlikeOf(const fs::path& file) {
+    std::string name = file.filename().string();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return file.parent_path() / name;
+}
+
+// The link names a file not made yet, and a file whose name differs only in case sits beside it:
+// the save makes the file that the link names and leaves the look-alike alone.
+TEST(ProtectedSaves, ASaveThroughALinkToAMissingFileNeverWritesALookAlike) {
+    for (const SaveCase& c : kSaves) {
+        Session session;
+        const fs::path link = session.dir.path() / c.file;
+        const fs::path lookAlike = lookAlikeOf(link);
+        ASSERT_NE(lookAlike, link) << c.what;
+        const fs::path shared = link.parent_path() / "SHARED";
+        fs::create_directories(shared);
+        fs::create_symlink("SHARED/PROG", link);
+        session.dir.write(fs::relative(lookAlike, session.dir.path()).string(), std::string(kOld));
+        c.save(session);
+        EXPECT_TRUE(contentOf(lookAlike) == kOld) << c.what << " wrote the look-alike";
+        EXPECT_TRUE(fs::is_symlink(link)) << c.what << " replaced the link";
+        EXPECT_FALSE(contentOf(shared / "PROG").empty()) << c.what;
+        EXPECT_EQ(session.dialogs.record(), c.asked) << c.what;
+    }
+}
+
+// A load by a name that is a link to a missing file fails as for a missing file; the file beside it
+// whose name differs only in case is not read in its place.
+TEST(ProtectedSaves, ALoadThroughALinkToAMissingFileReadsNothing) {
+    struct LoadCase {
+        const char* what;
+        const char* link; // in the program's folder, pointing to SHARED/PROG, which is missing
+        const char* lookAlike;
+        std::function<void(Session&)> load;
+        std::function<std::vector<std::string>(const Session&)> told;
+    };
+    const LoadCase loads[] = {
+        {"LOAD", "x.LGO", "X.LGO", [](Session& s) { s.runLine("LOAD x"); },
+         [](const Session& s) {
+             return std::vector<std::string>{
+                 "msgbox \"Plovix\" AbortRetryIgnore none \"Unable to Load File " + s.dir.path().string() +
+                 "\\\\x.LGO\" -> Abort"};
+         }},
+        {"LOADPICTURE", "x.BMP", "X.BMP", [](Session& s) { s.runLine("LOADPICTURE x"); },
+         [](const Session&) { return std::vector<std::string>{}; }},
+        {"HELP", "KWHELP/X", "KWHELP/x", [](Session& s) { s.runLine("HELP x"); },
+         [](const Session&) {
+             return std::vector<std::string>{
+                 "msgbox \"Plovix\" OK none \"Help is not available for x\" -> OK"};
+         }},
+    };
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const LoadCase& c : loads) {
+        Session session;
+        const fs::path link = session.dir.path() / c.link;
+        fs::create_directories(link.parent_path() / "SHARED");
+        fs::create_symlink("SHARED/PROG", link);
+        const std::string lookAlike = session.dir.write(c.lookAlike, std::string(kOld));
+        if (lookAlike.ends_with(".BMP")) {
+            ASSERT_TRUE(picture.save(QString::fromStdString(lookAlike), "BMP"));
+        }
+        c.load(session);
+        EXPECT_EQ(session.dialogs.record(), c.told(session)) << c.what;
+        EXPECT_EQ(session.wb.Text2->text(), "") << c.what;
+        EXPECT_TRUE(session.wb.canvas->picture().isEmpty()) << c.what;
+        EXPECT_FALSE(session.wb.RichTextBox1->visible()) << c.what;
     }
 }
 
