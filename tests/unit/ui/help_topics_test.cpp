@@ -721,10 +721,9 @@ TEST_F(HelpTopicsTest, HelpSaysToClickThePageBeforeF11) {
     dialogs.queueAnswer(std::string("PAGE"));
     input::key(*focus, kKeyF1 + 10);
     EXPECT_FALSE(std::filesystem::exists("PAGE"));
-    // A click gives the page the focus (Qt does so for a mouse press on a control that takes the
-    // focus on a click), and there F11 saves it.
-    EXPECT_NE(wb.RichTextBox1->widget()->focusPolicy() & Qt::ClickFocus, 0);
-    wb.RichTextBox1->setFocus();
+    // A click gives the page the focus, and there F11 saves it.
+    input::click(*wb.RichTextBox1);
+    ASSERT_EQ(wb.Form1->focusedControl(), wb.RichTextBox1);
     input::key(*wb.RichTextBox1, kKeyF1 + 10);
     EXPECT_TRUE(std::filesystem::exists("PAGE"));
 }
