@@ -205,9 +205,10 @@ void searchedOutline(const PixelEllipse& e, double y, double h, std::array<Span,
 // The wide outline at height y: a circle by its two rings, an ellipse of moderate size by its two
 // offset curves, and any other by search, which keeps its precision at every size and aspect.
 void wideOutline(const PixelEllipse& e, double y, double h, std::array<Span, 6>& runs) {
-    // Up to this size in pixels and down to this aspect the offset curves are worked out in double
-    // precision far within a millionth of a pixel.
-    constexpr double kOffsetSize = 65536, kOffsetAspect = 1e-6;
+    // Up to this size in pixels and down to this aspect, the ends that the offset curves give lie
+    // within 1e-8 pixels of the pen's edge, measured against the exact distance to the curve. A
+    // thinner ellipse packs the rows of its ends into too little of the parameter's range.
+    constexpr double kOffsetSize = 65536, kOffsetAspect = 1e-3;
     const double longer = std::max(e.rx, e.ry), shorter = std::min(e.rx, e.ry);
     if (e.rx == e.ry)
         ringOutline(e, y, h, runs);
