@@ -11,6 +11,7 @@
 
 #include "expr/failure.h"
 #include "files/safe_write.h"
+#include "ui/toolkit/jpeg_segments.h"
 #include "ui/toolkit/paths.h"
 #include "ui/toolkit/units.h"
 
@@ -21,10 +22,15 @@ namespace {
 // A picture file beyond this size is refused unread: the decoder would refuse its image anyway.
 constexpr std::uintmax_t kMaxPictureBytes = 256u << 20;
 
-// Every scan of a progressive JPEG is a pass over the whole picture, however few its bytes. Encoders
-// write about ten; 256 leaves room for any scan script they make, and adds about half a second at
-// most to a picture at the allocation limit.
-constexpr int kMaxJpegScans = 256;
+// Every scan of a progressive JPEG passes over the blocks of its components, however few its bytes;
+// the walk counts its work as its band of coefficients plus 8 for each block. The scan scripts of
+// encoders do 2.6 to 3.3 times the work of one pass over the picture (libjpeg's, used by the image
+// writer, cjpeg and jpegtran), at most 4.2 with the densest that mozjpeg's search can choose; a file
+// may do 4.5 times. Measured at 5792 x 5792, where real progressive files load in 0.8 to 1.6 s: a
+// file's last scan repeated up to the limit adds at most 0.4 s; the costliest scans measured (bands
+// coded densely at full precision) make 2.6 s, against 1.1 to 1.6 s for real files of that picture.
+// Arithmetic-coded scans cost more, real or not: 3.2 s for a real file, 11.5 s at the limit.
+constexpr double kMaxJpegPasses = 4.5;
 
 // A little-endian field of a file's header; 0 for one that lies past the end of the file.
 std::uint32_t field(const QByteArray& bytes, qsizetype at, int size) {
@@ -97,40 +103,6 @@ bool isWholeBitmap(const QByteArray& bytes) {
     return start + rowBytes * static_cast<std::uint64_t>(height) <= static_cast<std::uint64_t>(bytes.size());
 }
 
-// The readers fill what a cut-off file lacks instead of failing: a JPEG must end its last scan with
-// the end marker, and a bitmap must hold all its pixel rows.
-bool isWhole(const QByteArray& bytes, const QByteArray& format) {
-    if (format == "jpeg") {
-        const auto scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
-        return scan >= 0 && bytes.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
-    }
-    if (format == "bmp") return isWholeBitmap(bytes);
-    return true;
-}
-
-// The scans of a JPEG, counted as the decoder meets them: from marker to marker, a segment skipped
-// by its length, and the bytes between markers (a scan's coded data, stuffed FF 00 and restart
-// markers within it included) passed over up to the next marker. Counting ends at the end marker.
-int jpegScans(const QByteArray& bytes) {
-    const auto byteAt = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
-    int scans = 0;
-    qsizetype at = 0;
-    while (true) {
-        while (at < bytes.size() && byteAt(at) != 0xFF)
-            ++at;
-        while (at < bytes.size() && byteAt(at) == 0xFF) // fill bytes before a marker
-            ++at;
-        if (at >= bytes.size()) return scans;
-        const unsigned marker = byteAt(at++);
-        if (marker == 0xD9) return scans;
-        // Stuffed data, restarts and the other markers that stand alone: no length follows.
-        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
-        if (marker == 0xDA) ++scans;
-        if (at + 2 > bytes.size()) return scans;
-        at += std::max(byteAt(at) << 8 | byteAt(at + 1), 2);
-    }
-}
-
 // The size of the picture that decoding would make. A GIF decodes to its whole logical screen,
 // which its header gives, while the reader reports only the first image's size.
 QSize decodedSize(QImageReader& reader, const QByteArray& bytes) {
@@ -160,16 +132,28 @@ QImage decode(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return QImage();
     QByteArray bytes = file.readAll();
+    QByteArray format;
+    {
+        QBuffer probe(&bytes);
+        probe.open(QIODevice::ReadOnly);
+        format = QImageReader::imageFormat(&probe);
+    }
+    if (format.isEmpty()) return QImage();
+    // A JPEG is walked before any reader reads its headers, and refused when its markers do not reach
+    // the end marker (the reader fills what a cut-off file lacks) or its scans do too much work.
+    if (format == "jpeg") {
+        const JpegWalk walk = keepDecodedSegments(bytes);
+        if (!walk.ended ||
+            static_cast<double>(walk.scanWork) > kMaxJpegPasses * static_cast<double>(walk.pictureWork))
+            return QImage();
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format.isEmpty()) return QImage();
+    QImageReader reader(&buffer, format);
     // Refused before decoding, so that a tiny file cannot make a huge picture.
     const QSize pictureSize = decodedSize(reader, bytes);
     if (pictureSize.isValid() && !fitsAllocationLimit(pictureSize)) return QImage();
-    if (!isWhole(bytes, format)) return QImage();
-    if (format == "jpeg" && jpegScans(bytes) > kMaxJpegScans) return QImage();
+    if (format == "bmp" && !isWholeBitmap(bytes)) return QImage();
     return reader.read();
 }
 

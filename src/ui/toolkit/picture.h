@@ -15,8 +15,9 @@ public:
     // Loads a picture file by a user's path ("\" and any letter case); an empty name gives the
     // empty picture; a picture is held at 32 bits a pixel. Throws Failure when the file is missing,
     // no regular file, larger than 256 MiB, no picture we can read, a picture larger than the
-    // toolkit allocates for an image (found before decoding), or cut off (a JPEG without its end
-    // marker, a bitmap without all the pixels that its size and depth call for).
+    // toolkit allocates for an image (found before decoding), a JPEG whose scans do more work than
+    // any encoder's, or cut off (a JPEG whose markers do not reach its end marker, a bitmap without
+    // all the pixels that its size and depth call for).
     static Picture load(const std::string& name);
 
     bool isEmpty() const { return image_.isNull(); }

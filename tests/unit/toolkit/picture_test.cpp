@@ -1,21 +1,24 @@
 // Picture files whose header promises more than they hold: bitmaps without all their pixel rows, small
-// files that would decode to pictures larger than the toolkit allocates, and JPEGs with more scans
-// than any real picture has.
+// files that would decode to pictures larger than the toolkit allocates, JPEGs cut off or with more
+// scans than any real picture has; and the segments of a JPEG that reach its decoder.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QColor>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "expr/failure.h"
 #include "temp_dir.h"
+#include "ui/toolkit/jpeg_segments.h"
 #include "ui/toolkit/picture.h"
 
 namespace plovix {
@@ -192,12 +195,14 @@ TEST(PictureFiles, APictureBeyondTheAllocationLimitIsRefusedBeforeItIsDecoded) {
     EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
 }
 
-// A JPEG of a small picture as the image writer makes it: baseline in one scan, or progressive in about ten.
-QByteArray jpeg(bool progressive) {
+// A JPEG of a small picture as the image writer makes it: baseline in one scan, or progressive in
+// about ten (six in grey), as libjpeg's scan script has it.
+QByteArray jpeg(bool progressive, bool grey = false) {
     QImage image(40, 30, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixelColor(x, y, QColor(x * 6, y * 8, 128));
+    if (grey) image.convertTo(QImage::Format_Grayscale8);
     QByteArray file;
     QBuffer buffer(&file);
     buffer.open(QIODevice::WriteOnly);
@@ -207,29 +212,109 @@ QByteArray jpeg(bool progressive) {
     return file;
 }
 
+const QByteArray kScanMarker("\xFF\xDA", 2);
+
 // The header of a JPEG's first scan: its start-of-scan marker and the segment that its length gives.
 QByteArray firstScanHeader(const QByteArray& file) {
-    const qsizetype at = file.indexOf(QByteArray("\xFF\xDA", 2));
+    const qsizetype at = file.indexOf(kScanMarker);
     const int length =
         static_cast<unsigned char>(file[at + 2]) << 8 | static_cast<unsigned char>(file[at + 3]);
     return file.mid(at, 2 + length);
 }
 
-TEST(PictureFiles, AJpegWithMoreScansThanAnyRealPictureIsRefusedBeforeItIsDecoded) {
+// A JPEG as the image writer makes it with `times` more copies of its last scan, header and coded
+// data, before its end marker.
+QByteArray withLastScanRepeated(const QByteArray& file, int times) {
+    const qsizetype at = file.lastIndexOf(kScanMarker);
+    return file.chopped(2) + file.mid(at, file.size() - 2 - at).repeated(times) + file.right(2);
+}
+
+// A segment with a length: its marker and its data.
+QByteArray segment(int marker, const QByteArray& data) {
+    const auto length = static_cast<int>(data.size() + 2);
+    return bytes({0xFF, marker, length >> 8, length & 0xFF}) + data;
+}
+
+// Loads a JPEG, written to a file of its own.
+Picture loadJpeg(const test::TempDir& dir, const QByteArray& file) {
+    return Picture::load(dir.write("P.JPG", file.toStdString()));
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.bytesPerLine())))
+            return false;
+    return true;
+}
+
+TEST(PictureFiles, AJpegReachesTheDecoderWithOnlyTheSegmentsThatDecodingReads) {
+    // The image writer's JFIF segment (APP0) comes first; its density, set here to 300 dots an inch,
+    // becomes the picture's.
+    QByteArray plain = jpeg(true);
+    ASSERT_EQ(plain.mid(6, 5), QByteArray("JFIF\0", 5));
+    plain.replace(14, 4, bytes({0x01, 0x2C, 0x01, 0x2C}));
+    const QByteArray exifRotated =
+        QByteArray("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+    const QByteArray profile =
+        QByteArray("ICC_PROFILE\0\x01\x01", 14) + QColorSpace(QColorSpace::ProPhotoRgb).iccProfile();
+    const qsizetype secondScan = plain.indexOf(kScanMarker, plain.indexOf(kScanMarker) + 2);
+    // Comments and metadata before the frame and, after fill bytes, between two scans.
+    const QByteArray cluttered = plain.left(2) + segment(0xFE, "Title: a gradient") +
+                                 segment(0xE1, exifRotated) + segment(0xE2, profile) +
+                                 segment(0xEF, "maker") + plain.mid(2, secondScan - 2) + bytes({0xFF, 0xFF}) +
+                                 segment(0xFE, "between") + plain.mid(secondScan);
+    // What a camera appends after the end marker goes as well.
+    QByteArray walked = cluttered + QByteArray("\xFF\xDA\0\x08 more", 9);
+    const JpegWalk walk = keepDecodedSegments(walked);
+    EXPECT_TRUE(walk.ended);
+    EXPECT_EQ(walked, plain);
+    // 24 brightness blocks and 6 of each colour difference (40 x 30 padded to 48 x 32, colour at half
+    // resolution); the ten scans cover them 2.95 times.
+    EXPECT_EQ(walk.pictureWork, 36u * 72);
+    EXPECT_EQ(walk.scanWork, 7656u);
+
+    test::TempDir dir;
+    const Picture expected = loadJpeg(dir, plain);
+    const Picture picture = loadJpeg(dir, cluttered);
+    EXPECT_TRUE(samePixels(picture.image(), expected.image()));
+    EXPECT_EQ(picture.image().dotsPerMeterX(), 11811);
+    EXPECT_TRUE(picture.image().textKeys().isEmpty());
+    EXPECT_FALSE(picture.image().colorSpace().isValid());
+
+    // Without a JFIF segment an Adobe segment (APP14) with transform 0 makes the decoder take the
+    // colours as RGB: it stays.
+    const QByteArray rgb =
+        plain.left(2) + segment(0xEE, QByteArray("Adobe\0\x64\0\0\0\0\0", 12)) + plain.mid(2 + 18);
+    const QByteArray rgbCluttered = rgb.left(2) + segment(0xFE, "comment") + rgb.mid(2);
+    EXPECT_FALSE(samePixels(loadJpeg(dir, rgb).image(), expected.image()));
+    EXPECT_TRUE(samePixels(loadJpeg(dir, rgbCluttered).image(), loadJpeg(dir, rgb).image()));
+}
+
+TEST(PictureFiles, AJpegWhoseScansPassOverItsPictureMoreOftenThanEncodersDoIsRefusedBeforeItIsDecoded) {
     const QByteArray baseline = jpeg(false);
     const QByteArray progressive = jpeg(true);
+    const QByteArray grey = jpeg(true, true);
     const QByteArray header = firstScanHeader(progressive);
     const QByteArray end("\xFF\xD9", 2);
     // A comment segment of 2000 start-of-scan markers, its length (4002) counting itself.
-    const QByteArray comment = bytes({0xFF, 0xFE, 0x0F, 0xA2}) + QByteArray("\xFF\xDA", 2).repeated(2000);
+    const QByteArray comment = bytes({0xFF, 0xFE, 0x0F, 0xA2}) + kScanMarker.repeated(2000);
     struct Case {
         const char* what;
         QByteArray file;
         bool loads;
     };
+    // The last scan of the writer's script refines every brightness coefficient. The grey script
+    // passes over the picture 3.3 times, one more such scan 4.3 times: more than the densest script
+    // of mozjpeg, 4.2.
     const std::vector<Case> cases = {
         {"baseline", baseline, true},
         {"progressive", progressive, true},
+        {"progressive, its last scan twice more", withLastScanRepeated(progressive, 2), true},
+        {"progressive, its last scan three times more", withLastScanRepeated(progressive, 3), false},
+        {"grey progressive", grey, true},
+        {"grey progressive, its last scan once more", withLastScanRepeated(grey, 1), true},
+        {"grey progressive, its last scan twice more", withLastScanRepeated(grey, 2), false},
         {"progressive, scan markers inside a comment", progressive.left(2) + comment + progressive.mid(2),
          true},
         {"progressive, its first scan header again 2000 times before the end marker",
@@ -240,22 +325,55 @@ TEST(PictureFiles, AJpegWithMoreScansThanAnyRealPictureIsRefusedBeforeItIsDecode
              (header + bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD0, 0x56})).repeated(2000) + end,
          false},
     };
-    ASSERT_EQ(baseline.count(QByteArray("\xFF\xDA", 2)), 1);
-    ASSERT_GT(progressive.count(QByteArray("\xFF\xDA", 2)), 5);
+    ASSERT_EQ(baseline.count(kScanMarker), 1);
+    ASSERT_EQ(progressive.count(kScanMarker), 10);
+    ASSERT_EQ(grey.count(kScanMarker), 6);
     test::TempDir dir;
     const ReaderWarnings warnings;
     for (const Case& c : cases) {
-        const std::string path = dir.write("P.JPG", c.file.toStdString());
         if (!c.loads) {
-            EXPECT_THROW(Picture::load(path), Failure) << c.what;
+            // Refused undecoded: the decoder never met the scans, nor warned of them.
+            warnings.messages().clear();
+            EXPECT_THROW(loadJpeg(dir, c.file), Failure) << c.what;
+            EXPECT_TRUE(warnings.messages().empty()) << c.what << ": " << warnings.messages().front();
             continue;
         }
-        const Picture picture = Picture::load(path);
+        const Picture picture = loadJpeg(dir, c.file);
         EXPECT_EQ(picture.widthPixels(), 40) << c.what;
         EXPECT_EQ(picture.heightPixels(), 30) << c.what;
     }
-    // Refused undecoded: the decoder never met the repeated scans.
-    EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
+}
+
+TEST(PictureFiles, AJpegIsWholeWhenItsMarkersReachTheEndMarker) {
+    const QByteArray baseline = jpeg(false);
+    const QByteArray progressive = jpeg(true);
+    const QByteArray lastScan = progressive.mid(progressive.lastIndexOf(kScanMarker));
+    struct Case {
+        const char* what;
+        QByteArray file;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        // What phones and editors append after the end marker: a scan header without an end of its
+        // own, or a second picture.
+        {"baseline, a scan header after its end", baseline + lastScan.chopped(2) + "more", true},
+        {"progressive, a scan after its end", progressive + lastScan.chopped(2), true},
+        {"baseline, a second picture after its end", baseline + progressive, true},
+        {"baseline, cut off in its scan", baseline.chopped(baseline.size() / 4), false},
+        {"progressive, cut off before its last scan", progressive.left(progressive.lastIndexOf(kScanMarker)),
+         false},
+        {"progressive, every scan but no end marker", progressive.chopped(2), false},
+        {"progressive, cut off in a comment holding an end marker",
+         progressive.chopped(2) + segment(0xFE, "\xFF\xD9 and more").chopped(4), false},
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        if (!c.loads) {
+            EXPECT_THROW(loadJpeg(dir, c.file), Failure) << c.what;
+            continue;
+        }
+        EXPECT_EQ(loadJpeg(dir, c.file).widthPixels(), 40) << c.what;
+    }
 }
 
 } // namespace
