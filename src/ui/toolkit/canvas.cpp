@@ -173,7 +173,7 @@ void Canvas::print(const std::string& text) {
     const QFont font = makeFont(font_.name, font_.size, font_.bold);
     const QFontMetrics metrics(font);
     const QPoint at(toPixel(currentX_), toPixel(currentY_));
-    // Only the part of the line that can reach the image is measured and drawn: beyond it Qt's
+    // The line is measured and drawn only as far as it can reach the image: further on Qt's
     // measure overflows, and nothing there can show. No glyph inks more than about an em past its
     // advance (1.02 em at most in the fonts installed with the workbench); a margin of 4 ems also
     // keeps the shaping next to a cut as in the whole line.

@@ -19,8 +19,10 @@ struct TextPiece {
 
 // The pieces of `line`, drawn as one line in `font` on `device`, whose ink can reach the pixels
 // `from` to `to` along the line (counted from where it starts); drawn there, they show what the
-// whole line shows. Qt measures a line in 26.6 fixed point, which ends at 2^25 pixels, so a long
-// line is measured a few grapheme clusters at a time and cut at clusters beyond both ends.
+// whole line shows. Qt measures a line in 26.6 fixed point, which ends at 2^25 pixels: a long
+// line is measured a few grapheme clusters at a time, cut at a cluster beyond `to` (one with
+// right-to-left letters only where Qt's measure would end) and drawn in one piece from its start,
+// or, when its part before `from` is too long for Qt, cut there too and drawn anew after each tab.
 std::vector<TextPiece> piecesReaching(const QString& line, const QFont& font, const QPaintDevice* device,
                                       double from, double to);
 
