@@ -8,6 +8,7 @@
 
 #include "expr/failure.h"
 #include "ui/toolkit/paths.h"
+#include "ui/toolkit/text_span.h"
 
 namespace plovix {
 
@@ -172,23 +173,38 @@ void Canvas::print(const std::string& text) {
     const QFont font = makeFont(font_.name, font_.size, font_.bold);
     const QFontMetrics metrics(font);
     const QPoint at(toPixel(currentX_), toPixel(currentY_));
-    const QString line = QString::fromStdString(text);
-    const QRect area(at, QSize(metrics.horizontalAdvance(line) + metrics.maxWidth(), metrics.height()));
-    const auto write = [&](QImage& target, QPoint corner, const QColor& color) {
-        QPainter painter(&target);
-        painter.setFont(font);
-        painter.setPen(color);
-        painter.drawText(corner + QPoint(0, metrics.ascent()), line);
-    };
-    write(image_, at, toQColor(fore_));
-    // The same text on a mask of its part on the image tells which pixels it drew; the rest of a
-    // long or large text cannot show, and a mask of all of it could take gigabytes.
-    if (const QRect shown = area & drawn_.rect(); !shown.isEmpty()) {
-        QImage mask(shown.size(), QImage::Format_Alpha8);
+    // The line is measured and drawn only as far as it can reach the image: further on Qt's
+    // measure overflows, and nothing there can show. No glyph inks more than about an em past its
+    // advance (1.02 em at most in the fonts installed with the workbench); a margin of 4 ems also
+    // keeps the shaping next to a cut as in the whole line.
+    const double margin = 4.0 * font.pixelSize();
+    const std::vector<TextPiece> pieces = piecesReaching(QString::fromStdString(text), font, &image_,
+                                                         -at.x() - margin, image_.width() - at.x() + margin);
+    const QPointF baseline(at.x(), at.y() + metrics.ascent());
+    // The image and a mask of the part of it the ink can reach are painted alike, clipped to that
+    // part, so that every pixel the text paints is marked as drawn.
+    QRect area;
+    for (const TextPiece& piece : pieces) {
+        const auto ink = inkBounds(piece.text, font, &image_, baseline + QPointF(piece.x, 0));
+        area |= ink ? *ink : image_.rect();
+    }
+    area &= image_.rect();
+    if (!area.isEmpty()) {
+        const auto write = [&](QImage& target, QPoint shift, const QColor& color) {
+            QPainter painter(&target);
+            painter.setLayoutDirection(Qt::LayoutDirectionAuto); // as the measuring layouts
+            painter.setClipRect(area.translated(shift));
+            painter.setFont(font);
+            painter.setPen(color);
+            for (const TextPiece& piece : pieces)
+                painter.drawText(baseline + QPointF(piece.x, 0) + shift, piece.text);
+        };
+        write(image_, QPoint(0, 0), toQColor(fore_));
+        QImage mask(area.size(), QImage::Format_Alpha8);
         mask.fill(0);
-        write(mask, at - shown.topLeft(), Qt::black);
-        markDrawn(mask, shown.topLeft());
-        changed(shown);
+        write(mask, -area.topLeft(), Qt::black);
+        markDrawn(mask, area.topLeft());
+        changed(area);
     }
     currentX_ = 0;
     currentY_ += toScale(metrics.height());

@@ -119,7 +119,8 @@ public:
     // The colour at a point, -1 outside the canvas.
     std::int64_t point(float x, float y) const;
     // Prints one line of text with its top-left corner at the current position, in the font and
-    // fore colour; the current position moves to the start of the next line.
+    // fore colour; the current position moves to the start of the next line. The line is laid out
+    // and drawn only as far as it can reach the image, and every pixel it paints is marked.
     void print(const std::string& text);
     // Fills the connected area of the start pixel's colour (4-neighbours) with the fill colour in
     // the fill style. Outside the canvas nothing happens.
